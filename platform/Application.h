@@ -7,17 +7,15 @@
 
 class QWidget;
 
-// The application object: its title, the windows it owns (the first one created is the main window),
-// and the event loop. Owned windows are destroyed last created first.
+// The application object: the windows it owns (the first one created is the main window), the event
+// loop, and the number settings kept in step with the locale. Owned windows are destroyed last created
+// first. Its title is QCoreApplication::applicationName().
 class Application : public QApplication
 {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
     ~Application() override;
-
-    static QString title();
-    static void setTitle(const QString& title);
 
     // Creates a window owned by the application. The first window created becomes the main window,
     // and closing the main window ends the event loop.
@@ -38,6 +36,11 @@ public:
 
     // Last resort: an exception that escaped a handler reaches the default error report here.
     bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    // A change of the locale is announced to the application object (and from there to each window):
+    // the separators are read again. Texts already shown are not rewritten.
+    bool event(QEvent* event) override;
 
 private:
     void adopt(std::unique_ptr<QWidget> form);
