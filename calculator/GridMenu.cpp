@@ -38,15 +38,16 @@ void GridMenu::popup(const QPoint& at)
         menu->addItem(QStringLiteral("&Show Calculation"), !currentExplanation().isEmpty(),
                       [this] { showCalculation(); });
     if (takesPaste()) {
-        // Asked once, when the menu opens, which does not wait for the answer: Paste is enabled when it
-        // arrives, and what Paste offers then is what it pastes.
-        auto block = std::make_shared<ClipboardContent>();
-        QAction* pasteAction = menu->addItem(QStringLiteral("&Paste"), false, [this, block] { paste(*block); });
-        RequestClipboard(pasteAction, ClipboardMode::Clipboard,
-                         [pasteAction, block](std::optional<ClipboardContent> content) {
-                             *block = std::move(content).value_or(ClipboardContent{});
-                             pasteAction->setEnabled(!block->text.empty() || !block->html.empty());
-                         });
+        // Enabled when the clipboard says it offers a block, which the menu does not wait for; the block
+        // itself is read when Paste is chosen, and pasted when it arrives.
+        QAction* pasteAction = menu->addItem(QStringLiteral("&Paste"), false, [this] {
+            RequestClipboard(this, ClipboardMode::Clipboard, [this](std::optional<ClipboardContent> content) {
+                if (content)
+                    RunGuarded([this, &content] { paste(*content); });
+            });
+        });
+        RequestClipboardForms(pasteAction, ClipboardMode::Clipboard,
+                              [pasteAction](ClipboardForms offered) { pasteAction->setEnabled(!offered.empty()); });
         menu->addItem(QStringLiteral("&Undo Paste"), canUndoPaste(), [this] { undoPaste(); });
     }
     menu->popup(at);

@@ -1,140 +1,103 @@
 #include "platform/desktop/Clipboard.h"
 
 #include "platform/Seam.h"
-#include "platform/desktop/X11Selection.h"
+#include "platform/desktop/SystemClipboard.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QPointer>
-#include <QThreadPool>
-#include <QTimer>
 
-#include <atomic>
-#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-QClipboard::Mode qtMode(ClipboardMode mode)
-{
-    return mode == ClipboardMode::Selection ? QClipboard::Selection : QClipboard::Clipboard;
-}
-
-// Platforms whose clipboard is shared with other programs say whether this one holds it; the others keep
-// an in-process clipboard that is ours whenever we write it.
-bool platformTellsOwnership()
-{
-    const QString name = QGuiApplication::platformName();
-    return name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland")) || name == QLatin1String("windows")
-           || name == QLatin1String("cocoa");
-}
-
-class SystemClipboard : public ClipboardService
-{
-public:
-    void place(ClipboardMode mode, const ClipboardContent& content) override
-    {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard || (mode == ClipboardMode::Selection && !clipboard->supportsSelection()))
-            return;
-        auto* data = new QMimeData;
-        data->setText(QString::fromStdString(content.text));
-        if (!content.html.empty())
-            data->setHtml(QString::fromStdString(content.html));
-        clipboard->setMimeData(data, qtMode(mode));
-    }
-
-    bool owns(ClipboardMode mode) const override
-    {
-        const QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard)
-            return false;
-        if (!platformTellsOwnership())
-            return true;
-        return mode == ClipboardMode::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-    }
-
-    bool supportsSelection() const override
-    {
-        const QClipboard* clipboard = QGuiApplication::clipboard();
-        return clipboard && clipboard->supportsSelection();
-    }
-
-    std::optional<ClipboardContent> read(ClipboardMode mode) override
-    {
-        if (readsOnItsOwnConnection(mode))
-            return ReadX11Selection(mode, Clock::now() + std::chrono::milliseconds(ClipboardReadTimeoutMs));
-        return readThroughQt(mode);
-    }
-
-    void request(QObject* context, ClipboardMode mode,
-                 std::function<void(std::optional<ClipboardContent>)> done) override
-    {
-        if (!readsOnItsOwnConnection(mode)) {
-            // Qt answers at once for our own clipboard; the answer still comes later, as promised.
-            QTimer::singleShot(0, context, [done = std::move(done), content = readThroughQt(mode)] { done(content); });
-            return;
-        }
-#if QUORLIN_HAVE_XCB
-        // The read waits on a thread of the pool (which the application joins before it ends); the answer
-        // is handed back to the GUI thread, where the guard on the context is checked.
-        // A read whose asker is gone by the time a thread is free is not made at all.
-        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ClipboardReadTimeoutMs);
-        QPointer<QObject> guard(context);
-        auto gone = std::make_shared<std::atomic<bool>>(false);
-        QObject::connect(context, &QObject::destroyed, [gone] { *gone = true; });
-        QThreadPool::globalInstance()->start([guard, gone, mode, deadline, done = std::move(done)]() mutable {
-            std::optional<ClipboardContent> content;
-            if (!*gone)
-                content = ReadX11Selection(mode, deadline);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [guard, done = std::move(done), content = std::move(content)]() mutable {
-                    if (guard)
-                        done(std::move(content));
-                },
-                Qt::QueuedConnection);
-        });
-#endif
-    }
-
-private:
-    // Qt's X11 clipboard waits seconds for an owner that never answers, twice per read; another program's
-    // selection is read on a connection of our own, with our own deadline.
-    static bool readsOnItsOwnConnection(ClipboardMode mode)
-    {
-#if QUORLIN_HAVE_XCB
-        const QClipboard* clipboard = QGuiApplication::clipboard();
-        return clipboard && QGuiApplication::platformName() == QLatin1String("xcb")
-               && !(mode == ClipboardMode::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard());
-#else
-        Q_UNUSED(mode);
-        return false;
-#endif
-    }
-
-    static std::optional<ClipboardContent> readThroughQt(ClipboardMode mode)
-    {
-        const QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard || (mode == ClipboardMode::Selection && !clipboard->supportsSelection()))
-            return std::nullopt;
-        const QMimeData* data = clipboard->mimeData(qtMode(mode));
-        if (!data || (!data->hasText() && !data->hasHtml()))
-            return std::nullopt;
-        return ClipboardContent{data->text().toStdString(),
-                                data->hasHtml() ? data->html().toStdString() : std::string()};
-    }
-};
 
 ClipboardService& service()
 {
     static SystemClipboard system;
     ClipboardService* standIn = Seam<ClipboardService>::standIn();
     return standIn ? *standIn : system;
+}
+
+struct Answer
+{
+    ClipboardForms offered;
+    std::optional<ClipboardContent> content;
+};
+
+struct Asker
+{
+    QPointer<QObject> context;
+    ClipboardForms wants; // none: only what is offered
+    std::function<void(Answer)> answer;
+};
+
+// The read under way for the clipboard or the selection, and who waits for it.
+struct Reads
+{
+    bool underWay = false;
+    ClipboardForms asked;
+    std::vector<Asker> waiting;
+};
+
+Reads& readsOf(ClipboardMode mode)
+{
+    static Reads reads[2];
+    return reads[mode == ClipboardMode::Selection ? 1 : 0];
+}
+
+void finish(ClipboardMode mode, ClipboardReplies replies);
+
+void startIfIdle(ClipboardMode mode)
+{
+    Reads& reads = readsOf(mode);
+    if (reads.underWay || reads.waiting.empty())
+        return;
+    reads.underWay = true;
+    reads.asked = {};
+    for (const Asker& asker : reads.waiting)
+        reads.asked |= asker.wants;
+    service().request(mode, reads.asked, [mode](ClipboardReplies replies) { finish(mode, std::move(replies)); });
+}
+
+// Everyone the read asked for gets its answer (the last of them the content itself, the others a copy);
+// who wanted more than it asked for is asked for anew, unless the owner ran out of time.
+void finish(ClipboardMode mode, ClipboardReplies replies)
+{
+    Reads& reads = readsOf(mode);
+    std::vector<Asker> waiting = std::exchange(reads.waiting, {});
+    reads.underWay = false;
+    const bool late = replies.late;
+    Answer answer{replies.offered, ContentOf(std::move(replies))};
+    std::vector<Asker*> answered;
+    for (Asker& asker : waiting) {
+        if (!asker.context)
+            continue;
+        if (late || reads.asked.covers(asker.wants))
+            answered.push_back(&asker);
+        else
+            reads.waiting.push_back(std::move(asker));
+    }
+    startIfIdle(mode);
+    for (std::size_t i = 0; i < answered.size(); ++i) {
+        // One asked while an earlier one was being answered is gone by now, or not.
+        if (!answered[i]->context)
+            continue;
+        answered[i]->answer(i + 1 == answered.size() ? std::move(answer) : answer);
+    }
+}
+
+void ask(ClipboardMode mode, Asker asker)
+{
+    readsOf(mode).waiting.push_back(std::move(asker));
+    startIfIdle(mode);
+}
+
+// The first line of a UTF-8 text, found before the text is converted: a line break is a single byte there.
+QString firstLineOf(const std::string& text)
+{
+    const std::size_t end = text.find_first_of("\r\n");
+    return QString::fromUtf8(text.data(), qsizetype(end == std::string::npos ? text.size() : end));
 }
 
 } // namespace
@@ -164,34 +127,30 @@ bool ClipboardSupportsSelection()
     return service().supportsSelection();
 }
 
-std::optional<ClipboardContent> ReadClipboard(ClipboardMode mode)
+void RequestClipboard(QObject* context, ClipboardMode mode, std::function<void(std::optional<ClipboardContent>)> done,
+                      ClipboardForms forms)
 {
-    return service().read(mode);
+    ask(mode, {context, forms, [done = std::move(done)](Answer answer) { done(std::move(answer.content)); }});
 }
 
-void RequestClipboard(QObject* context, ClipboardMode mode, std::function<void(std::optional<ClipboardContent>)> done)
+void RequestClipboardForms(QObject* context, ClipboardMode mode, std::function<void(ClipboardForms)> done)
 {
-    service().request(context, mode, std::move(done));
+    ask(mode, {context, {}, [done = std::move(done)](Answer answer) { done(answer.offered); }});
 }
 
-QString FirstLine(const QString& text)
+void RequestClipboardFirstLine(QObject* context, ClipboardMode mode, std::function<void(const QString&)> done)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == u'\n' || text[i] == u'\r')
-            return text.left(i);
-    return text;
-}
-
-QString ClipboardFirstLine(ClipboardMode mode)
-{
-    const std::optional<ClipboardContent> content = ReadClipboard(mode);
-    return content ? FirstLine(QString::fromStdString(content->text)) : QString();
+    RequestClipboard(
+        context, mode,
+        [done = std::move(done)](std::optional<ClipboardContent> content) {
+            done(content ? firstLineOf(content->text) : QString());
+        },
+        ClipboardForm::Text);
 }
 
 void EnablePasteOnAnswer(QAction* paste)
 {
     paste->setEnabled(false);
-    RequestClipboard(paste, ClipboardMode::Clipboard, [paste](std::optional<ClipboardContent> content) {
-        paste->setEnabled(content && !content->text.empty());
-    });
+    RequestClipboardForms(paste, ClipboardMode::Clipboard,
+                          [paste](ClipboardForms offered) { paste->setEnabled(offered.has(ClipboardForm::Text)); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/ClipboardContent.h"
+#include "platform/desktop/ClipboardReply.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ class QObject;
 // std::runtime_error("Cannot open clipboard") when, once the text is handed over, the program does not
 // hold the clipboard; what was on it then stays.
 void PlaceTextOnClipboard(const std::string& text);
-// The same with text/plain and, when `content.html` is not empty, text/html, handed over together.
+// The same with every form of `content` that is not empty (the text always), handed over together.
 void PlaceOnClipboard(const ClipboardContent& content);
 // Offers `text` as the primary selection, as selecting text does; nothing where there is none.
 void PlaceTextOnSelection(const std::string& text);
@@ -27,22 +28,23 @@ bool ClipboardSupportsSelection();
 // No read waits longer than this for another program to answer.
 inline constexpr int ClipboardReadTimeoutMs = 1000;
 
-// What the clipboard (or the primary selection) holds, waiting at most ClipboardReadTimeoutMs; nothing when
-// it has no owner, no text and no html, or when the owner has not answered in time.
-std::optional<ClipboardContent> ReadClipboard(ClipboardMode mode = ClipboardMode::Clipboard);
+// Every read returns at once and answers later on the GUI thread: `done` runs exactly once, within the
+// deadline, and not at all once `context` is destroyed. There is one read at a time for the clipboard and
+// one for the selection: a request made while one is under way starts none of its own and takes that
+// read's answer, or, when that read did not ask for all it wants, a read of its own once that one is over
+// (nothing, if the owner did not answer that one in time).
 
-// Asks for the same and returns at once: `done` runs later on the GUI thread, exactly once and within
-// the deadline (with nothing when the owner has not answered), and not at all once `context` is destroyed.
-// For menus, which open at once and enable Paste when the answer arrives.
-void RequestClipboard(QObject* context, ClipboardMode mode, std::function<void(std::optional<ClipboardContent>)> done);
-
+// What the clipboard (or the primary selection) holds in `forms`: nothing when it has no owner, none of
+// those forms, or the owner has not answered in time.
+void RequestClipboard(QObject* context, ClipboardMode mode, std::function<void(std::optional<ClipboardContent>)> done,
+                      ClipboardForms forms = EveryClipboardForm);
+// The forms it offers, for a menu's Paste. Where the desktop announces them (Wayland) this reads nothing.
+void RequestClipboardForms(QObject* context, ClipboardMode mode, std::function<void(ClipboardForms)> done);
 // What a one-line box takes from a paste: the text up to its first line break (CR, LF or CR LF), all of
-// it when it has none. "5\r\n" -> "5", "7\r8" -> "7", "12" -> "12".
-QString FirstLine(const QString& text);
-// The first line of the clipboard's (or the selection's) text, read as ReadClipboard reads.
-QString ClipboardFirstLine(ClipboardMode mode);
+// it when it has none ("5\r\n" -> "5", "7\r8" -> "7", "12" -> "12"); empty when there is no text.
+void RequestClipboardFirstLine(QObject* context, ClipboardMode mode, std::function<void(const QString&)> done);
 
-// For a menu's Paste item: disables it and asks the clipboard, then enables it if the answer holds text.
+// For a text box menu's Paste item: disables it and asks the clipboard, then enables it if text is offered.
 void EnablePasteOnAnswer(QAction* paste);
 
 // The clipboard as the program sees it. The real one is used unless a test installs a stand-in with
@@ -56,8 +58,7 @@ public:
     // Whether this program holds the clipboard or the selection now.
     virtual bool owns(ClipboardMode mode) const = 0;
     virtual bool supportsSelection() const = 0;
-    // As ReadClipboard and RequestClipboard above, deadline included.
-    virtual std::optional<ClipboardContent> read(ClipboardMode mode) = 0;
-    virtual void request(QObject* context, ClipboardMode mode,
-                         std::function<void(std::optional<ClipboardContent>)> done) = 0;
+    // Asks the owner what it offers and for `forms` (none: only what it offers) and returns at once;
+    // `done` runs later on the GUI thread, always exactly once, within ClipboardReadTimeoutMs.
+    virtual void request(ClipboardMode mode, ClipboardForms forms, std::function<void(ClipboardReplies)> done) = 0;
 };

@@ -13,3 +13,39 @@ struct ClipboardContent
     std::string html;
     bool operator==(const ClipboardContent&) const = default;
 };
+
+// The forms of content a read can ask for; each fills its member of ClipboardContent.
+enum class ClipboardForm : unsigned { Text = 1u << 0, Html = 1u << 1 };
+
+// A set of forms: what a read asks for, or what an owner offers.
+class ClipboardForms
+{
+public:
+    constexpr ClipboardForms() = default;
+    constexpr ClipboardForms(ClipboardForm form)
+        : m_bits(unsigned(form))
+    {
+    }
+
+    constexpr bool has(ClipboardForm form) const { return (m_bits & unsigned(form)) != 0; }
+    constexpr bool covers(ClipboardForms other) const { return (other.m_bits & ~m_bits) == 0; }
+    constexpr bool empty() const { return m_bits == 0; }
+    constexpr ClipboardForms operator|(ClipboardForms other) const
+    {
+        ClipboardForms both;
+        both.m_bits = m_bits | other.m_bits;
+        return both;
+    }
+    constexpr ClipboardForms& operator|=(ClipboardForms other) { return *this = *this | other; }
+    constexpr bool operator==(const ClipboardForms&) const = default;
+
+private:
+    unsigned m_bits = 0;
+};
+
+constexpr ClipboardForms operator|(ClipboardForm a, ClipboardForm b)
+{
+    return ClipboardForms(a) | b;
+}
+
+inline constexpr ClipboardForms EveryClipboardForm = ClipboardForm::Text | ClipboardForm::Html;

@@ -148,9 +148,24 @@ void GridInplaceEditor::copy() const
 
 void GridInplaceEditor::paste()
 {
-    const QString text = ClipboardFirstLine(ClipboardMode::Clipboard);
-    if (!text.isEmpty() || hasSelectedText())
-        replace(selectionStart(), selectionEnd(), text, EditKind::Other);
+    requestPaste(ClipboardMode::Clipboard);
+}
+
+void GridInplaceEditor::requestPaste(ClipboardMode mode)
+{
+    // The answer goes in where the caret is when it comes, unless the editor has closed since.
+    RequestClipboardFirstLine(this, mode, [this, mode, closings = m_closings](const QString& text) {
+        if (closings != m_closings || !isVisible())
+            return;
+        RunGuarded([this, mode, &text] {
+            if (mode == ClipboardMode::Selection) {
+                if (!text.isEmpty())
+                    replace(cursorPosition(), cursorPosition(), text, EditKind::Other);
+            } else if (!text.isEmpty() || hasSelectedText()) {
+                replace(selectionStart(), selectionEnd(), text, EditKind::Other);
+            }
+        });
+    });
 }
 
 void GridInplaceEditor::undo()
@@ -462,11 +477,7 @@ void GridInplaceEditor::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         offerSelection();
     } else if (event->button() == Qt::MiddleButton) {
-        RunGuarded([this] {
-            const QString text = ClipboardFirstLine(ClipboardMode::Selection);
-            if (!text.isEmpty())
-                replace(cursorPosition(), cursorPosition(), text, EditKind::Other);
-        });
+        RunGuarded([this] { requestPaste(ClipboardMode::Selection); });
     }
 }
 
@@ -508,9 +519,11 @@ void GridInplaceEditor::contextMenuEvent(QContextMenuEvent* event)
 
 void GridInplaceEditor::hideEvent(QHideEvent* event)
 {
-    // A menu left open would edit a closed editor.
+    // A menu left open would edit a closed editor, and a paste still on its way would go into another cell.
     if (m_menu)
         m_menu->close();
+    if (!event->spontaneous())
+        ++m_closings;
     m_preedit.clear();
     QWidget::hideEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/ClipboardContent.h"
 #include "platform/grid/LineText.h"
 
 #include <QBasicTimer>
@@ -52,7 +53,8 @@ public:
     void del();
     void cut();
     void copy() const;
-    // Only the first line of what the clipboard holds: a one-line box takes no line break.
+    // Only the first line of what the clipboard holds: a one-line box takes no line break. The clipboard
+    // is asked and the text goes in when it answers.
     void paste();
 
     // The history covers one text: setText, which the grid calls whenever the editor opens, clears it.
@@ -111,6 +113,7 @@ private:
     // After the model changed: the view follows, a listening screen reader hears, the grid is told.
     void changed(const LineText::Change& change, qsizetype cursorBefore, qsizetype anchorBefore);
     void offerSelection() const;
+    void requestPaste(ClipboardMode mode);
     void deleteSelection();
     void selectAllFromMenu();
     void deleteTo(qsizetype position);
@@ -139,6 +142,8 @@ private:
     bool m_caretOn = false;
     QBasicTimer m_blink;
     QPointer<QMenu> m_menu;
+    // Counts the closings, so that a paste answered after one goes nowhere.
+    unsigned m_closings = 0;
 
     QString m_preedit;
     // The input method's looks for stretches of its text (an underline, as a rule), and its caret.

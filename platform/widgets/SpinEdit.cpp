@@ -312,16 +312,23 @@ bool SpinEdit::filterInputMethod(QInputMethodEvent* event)
 
 void SpinEdit::pasteFirstLine(ClipboardMode mode)
 {
-    // Taken as typing would take it, blanks around it aside: a character that typing refuses refuses the
-    // whole paste, rather than a text that cannot be left.
-    const QString text = ClipboardFirstLine(mode).trimmed();
-    if (!onlyAllowedCharacters(text)) {
-        Beep();
-        return;
-    }
-    // What the line editor's own paste would do with that text: replace the selection, then tell.
-    if (!text.isEmpty() || m_edit->hasSelectedText())
-        m_edit->insert(text);
+    // The answer comes later; once the editor has been left, it is no longer typing into it.
+    RequestClipboardFirstLine(this, mode, [this](const QString& line) {
+        if (!m_inSession)
+            return;
+        RunGuarded([this, &line] {
+            // Taken as typing would take it, blanks around it aside: a character that typing refuses
+            // refuses the whole paste, rather than a text that cannot be left.
+            const QString text = line.trimmed();
+            if (!onlyAllowedCharacters(text)) {
+                Beep();
+                return;
+            }
+            // What the line editor's own paste would do with that text: replace the selection, then tell.
+            if (!text.isEmpty() || m_edit->hasSelectedText())
+                m_edit->insert(text);
+        });
+    });
 }
 
 bool SpinEdit::showContextMenu(const QContextMenuEvent* event)

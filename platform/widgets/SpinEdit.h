@@ -69,7 +69,8 @@ private:
     bool filterWheel(QWheelEvent* event);
     // A paste takes the first line of the clipboard's text (or of the primary selection) without the
     // blanks around it, whichever way it comes: the paste key, the middle button, or the text-box menu;
-    // it is refused with a beep when that holds a character typing refuses.
+    // it is refused with a beep when that holds a character typing refuses. It comes when the clipboard
+    // answers, if the editor has not been left by then.
     void pasteFirstLine(ClipboardMode mode);
     bool showContextMenu(const QContextMenuEvent* event);
     void editorFocusIn();

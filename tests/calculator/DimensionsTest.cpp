@@ -106,6 +106,7 @@ TEST_F(Dimensions, PastingANumberBeyondThirtyTwoBitsReportsARangeErrorUntilTheEd
         focus(editor);
         QApplication::clipboard()->setText(QStringLiteral("2147483648"));
         QTest::keyClick(editor->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents(); // the clipboard's answer
         EXPECT_EQ(editor->text(), QStringLiteral("2147483648"));
         EXPECT_EQ(counts(), before) << editor->objectName().toStdString();
         tab(editor);

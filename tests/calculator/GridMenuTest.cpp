@@ -52,6 +52,7 @@ protected:
         ASSERT_NE(menu, nullptr);
         QTest::keyClick(menu, accelerator);
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        QCoreApplication::processEvents(); // Paste's block, read once it is chosen
     }
 
     QString counts() const
@@ -217,6 +218,31 @@ TEST_F(GridMenuTest, ABlockBeyondTwentyChangesNothingAndSaysWhy)
     choose(grid("grdMatrixB"), 1, 0, Qt::Key_P);
     EXPECT_EQ(counts(), QStringLiteral("A 1x1 B 1x20 R 1x20"));
     EXPECT_EQ(boxes.boxes().size(), 2u);
+}
+
+// Opening the menu asks only what the clipboard offers; the block is read when Paste is chosen and pasted
+// when it arrives.
+TEST_F(GridMenuTest, TheMenuAsksWhatIsOfferedAndPasteReadsTheBlockOnceChosen)
+{
+    enter({{"1"}}, {{"2"}});
+    StringGrid* a = grid("grdMatrixA");
+    clipboard.slow = true;
+    clipboard.content = {"7\t8", "<table><tr><td>5</td><td>6</td></tr></table>"};
+    QMenu* menu = openMenu(a);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(items(menu)[2], QStringLiteral("&Paste (off)"));
+    EXPECT_EQ(clipboard.reads, 1);
+    EXPECT_TRUE(clipboard.lastAsked.empty());
+    clipboard.answer();
+    EXPECT_EQ(items(menu)[2], QStringLiteral("&Paste"));
+
+    QTest::keyClick(menu, Qt::Key_P);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(clipboard.reads, 2);
+    EXPECT_EQ(clipboard.lastAsked, EveryClipboardForm);
+    EXPECT_EQ(cells(a), QStringLiteral("1"));
+    clipboard.answer();
+    EXPECT_EQ(cells(a), QStringLiteral("5|6"));
 }
 
 // The menu opens at once whatever the clipboard's owner does; one that never answers leaves Paste off. A

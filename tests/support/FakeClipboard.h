@@ -8,10 +8,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Stands in for the desktop's clipboard and primary selection for as long as it lives. Either can be held
-// by "another program", which then keeps it whatever is handed over, and the clipboard's owner can be one
-// that never answers: its reads end empty as at the deadline, only at once.
+// by "another program", which then keeps it whatever is handed over. Its owner answers a read on the next
+// turn of the event loop; one that never answers ends its reads empty as at the deadline, only at once;
+// a slow one answers only when the test says so. Whatever is unanswered when it goes ends as late.
 class FakeClipboard : public ClipboardService
 {
 public:
@@ -19,11 +21,20 @@ public:
     {
         std::optional<std::string> text; // nothing: no text offered
         std::string html;                // empty: no html offered
+        // What the owner says its text is when it hands it over.
+        std::string textType = "UTF8_STRING";
+        int textFormat = 8;
     };
 
     FakeClipboard()
         : m_guard(this)
     {
+    }
+    ~FakeClipboard() override
+    {
+        silent = true;
+        while (!m_unanswered.empty())
+            answerOne();
     }
 
     void place(ClipboardMode mode, const ClipboardContent& placed) override
@@ -34,28 +45,72 @@ public:
     bool owns(ClipboardMode) const override { return !held; }
     bool supportsSelection() const override { return true; }
 
-    std::optional<ClipboardContent> read(ClipboardMode mode) override
+    void request(ClipboardMode mode, ClipboardForms forms, std::function<void(ClipboardReplies)> done) override
     {
         ++reads;
-        const Store& from = store(mode);
-        if (silent || (!from.text && from.html.empty()))
-            return std::nullopt;
-        return ClipboardContent{from.text.value_or(std::string()), from.html};
+        lastAsked = forms;
+        m_unanswered.push_back({mode, forms, std::move(done)});
+        if (!slow)
+            QTimer::singleShot(0, &m_owner, [this] { answerOne(); });
     }
-    void request(QObject* context, ClipboardMode mode,
-                 std::function<void(std::optional<ClipboardContent>)> done) override
+
+    // Answers every read made so far (not those the answers lead to), with what the stores hold now.
+    void answer()
     {
-        QTimer::singleShot(0, context, [done = std::move(done), answer = read(mode)] { done(answer); });
+        for (std::size_t n = m_unanswered.size(); n > 0; --n)
+            answerOne();
     }
+    std::size_t unanswered() const { return m_unanswered.size(); }
 
     Store& store(ClipboardMode mode) { return mode == ClipboardMode::Selection ? selection : content; }
 
     Store content{"old", {}}; // the clipboard
     Store selection;
-    bool held = false;   // another program holds both and keeps them
-    bool silent = false; // their owner never answers a read
-    int reads = 0;       // reads and requests so far
+    bool held = false;        // another program holds both and keeps them
+    bool silent = false;      // their owner never answers a read
+    bool slow = false;        // their owner answers only when answer() is called
+    int reads = 0;            // reads asked of the owner so far
+    ClipboardForms lastAsked; // what the last of them asked for (none: only what is offered)
 
 private:
+    struct Read
+    {
+        ClipboardMode mode;
+        ClipboardForms forms;
+        std::function<void(ClipboardReplies)> done;
+    };
+
+    void answerOne()
+    {
+        if (m_unanswered.empty())
+            return;
+        Read read = std::move(m_unanswered.front());
+        m_unanswered.erase(m_unanswered.begin());
+        read.done(replies(read.mode, read.forms));
+    }
+
+    ClipboardReplies replies(ClipboardMode mode, ClipboardForms forms)
+    {
+        ClipboardReplies replies;
+        if (silent) {
+            replies.late = true;
+            return replies;
+        }
+        const Store& from = store(mode);
+        if (from.text) {
+            replies.offered |= ClipboardForm::Text;
+            if (forms.has(ClipboardForm::Text))
+                replies.replies.push_back({ClipboardForm::Text, from.textType, from.textFormat, *from.text});
+        }
+        if (!from.html.empty()) {
+            replies.offered |= ClipboardForm::Html;
+            if (forms.has(ClipboardForm::Html))
+                replies.replies.push_back({ClipboardForm::Html, "text/html", 8, from.html});
+        }
+        return replies;
+    }
+
     SeamGuard<ClipboardService> m_guard;
+    QObject m_owner; // posts the answers; what it has not posted when it goes is answered at once
+    std::vector<Read> m_unanswered;
 };

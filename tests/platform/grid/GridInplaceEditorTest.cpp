@@ -162,6 +162,7 @@ TEST_F(GridInplaceEditorTest, TheOtherClipboardKeysCutCopyAndPasteToo)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("c"));
     press(Qt::Key_Home);
     press(Qt::Key_Insert, Qt::ShiftModifier); // paste
+    QCoreApplication::processEvents();        // the clipboard's answer
     EXPECT_EQ(m_grid->cell(0, 0), QStringLiteral("cab"));
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Insert, Qt::ControlModifier); // copy
@@ -247,6 +248,7 @@ void RunActions(const StringGrid* grid, const std::vector<EditAction>& actions)
     for (const EditAction& action : actions) {
         for (const Key& key : action.keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key.key), key.modifiers);
+        QCoreApplication::processEvents(); // a paste's answer, before anything is typed
         QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf16(action.typed));
         EXPECT_EQ(grid->inplaceEditor()->text(), QString::fromUtf16(action.expected)) << action.name;
         EXPECT_EQ(grid->cell(0, 0), QString::fromUtf16(action.expected)) << action.name;
@@ -426,6 +428,7 @@ TEST_F(GridInplaceEditorTest, TheContextMenuOffersWhatAppliesAndKeepsTheEditorOp
     menu = openMenu();
     ASSERT_NE(menu, nullptr);
     choose(menu, QStringLiteral("&Paste"));
+    QCoreApplication::processEvents(); // the clipboard's answer
     EXPECT_EQ(m_grid->cell(1, 1), QStringLiteral("abc"));
     EXPECT_TRUE(m_grid->editorOpen());
     EXPECT_EQ(m_grid->col(), 1);
@@ -476,6 +479,7 @@ TEST_F(GridInplaceEditorTest, SelectingOffersThePrimarySelectionAndAMiddleClickP
     EXPECT_EQ(clipboard->text(QClipboard::Selection), QStringLiteral("12 34"));
     press(Qt::Key_End);
     QTest::mouseClick(editor(), Qt::MiddleButton, Qt::NoModifier, QPoint(1, editor()->height() / 2));
+    QCoreApplication::processEvents(); // the selection's answer
     EXPECT_EQ(m_grid->cell(0, 0), QStringLiteral("12 3412 34"));
     EXPECT_EQ(editor()->cursorPosition(), 5);
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -511,14 +515,56 @@ TEST_F(GridInplaceEditorTest, APasteTakesTheClipboardTextUpToItsFirstLineBreak)
         clipboard->setText(copied);
         press(Qt::Key_A, Qt::ControlModifier);
         press(Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents(); // the clipboard's answer
         EXPECT_EQ(m_grid->cell(0, 0), QStringLiteral("5")) << copied.toStdString();
     }
     if (clipboard->supportsSelection()) {
         clipboard->setText(QStringLiteral("7\r\n8"), QClipboard::Selection);
         QTest::mouseClick(editor(), Qt::MiddleButton, Qt::NoModifier, QPoint(editor()->width() - 2, 4));
+        QCoreApplication::processEvents();
         EXPECT_EQ(m_grid->cell(0, 0), QStringLiteral("57"));
         clipboard->clear(QClipboard::Selection);
     }
+}
+
+// While a read is under way the editor takes keys as ever and further pastes ask nothing more: each gets
+// the one read's answer, or nothing with it when the owner never answers.
+TEST_F(GridInplaceEditorTest, PastesDuringAReadAskNothingMoreAndTypingGoesOn)
+{
+    FakeClipboard clipboard;
+    clipboard.slow = true;
+    clipboard.content.text = "5";
+    for (const bool answers : {true, false}) {
+        clipboard.silent = !answers;
+        clipboard.reads = 0;
+        openWith(QStringLiteral("1"));
+        for (int i = 0; i < 20; ++i)
+            press(Qt::Key_V, Qt::ControlModifier);
+        type(QStringLiteral("z"));
+        EXPECT_EQ(m_grid->cell(0, 0), QStringLiteral("1z"));
+        EXPECT_EQ(clipboard.reads, 1);
+        clipboard.answer();
+        EXPECT_EQ(m_grid->cell(0, 0), QStringLiteral("1z") + QString(answers ? 20 : 0, QLatin1Char('5')));
+        press(Qt::Key_Return);
+    }
+}
+
+// An answer that comes after the editor has closed goes nowhere, not into the cell opened next.
+TEST_F(GridInplaceEditorTest, APasteAnsweredAfterTheEditorClosedChangesNothing)
+{
+    FakeClipboard clipboard;
+    clipboard.slow = true;
+    clipboard.content.text = "5";
+    resize(2, 1);
+    openWith(QStringLiteral("1"));
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Return);
+    m_grid->setCurrentCell(1, 0);
+    press(Qt::Key_F2);
+    ASSERT_TRUE(m_grid->editorOpen());
+    clipboard.answer();
+    EXPECT_EQ(m_grid->cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(m_grid->cell(1, 0), QString());
 }
 
 // What an input method composes shows at the caret, underlined, before it becomes part of the text.
@@ -575,9 +621,13 @@ TEST_F(GridInplaceEditorTest, EveryPasteAsksTheClipboardDoorAndANeverAnsweringOw
     FakeClipboard clipboard;
     clipboard.silent = true;
     openWith(QStringLiteral("1"));
+    // Each read answered before the next is asked.
     press(Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     press(Qt::Key_Insert, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
     QTest::mouseClick(editor(), Qt::MiddleButton, Qt::NoModifier, QPoint(1, 4));
+    QCoreApplication::processEvents();
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(itemOf(menu, QStringLiteral("&Paste"))->isEnabled());

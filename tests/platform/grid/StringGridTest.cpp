@@ -160,7 +160,8 @@ TEST_F(StringGridTest, CaretKeysAndClipboardKeysStayInsideTheEditor)
     press(Qt::Key_End);
     press(Qt::Key_Right);
     press(Qt::Key_V, Qt::ControlModifier);
-    press(Qt::Key_Insert); // alone: nothing
+    QCoreApplication::processEvents(); // the clipboard's answer
+    press(Qt::Key_Insert);             // alone: nothing
     EXPECT_TRUE(m_grid->editorOpen());
     EXPECT_EQ(m_grid->col(), 1);
     EXPECT_EQ(m_grid->row(), 1);
@@ -466,6 +467,7 @@ TEST_F(StringGridTest, AMegabytePasteIsStoredAndEditedWhole)
     QGuiApplication::clipboard()->setText(big);
     press(Qt::Key_F2);
     press(Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // the clipboard's answer
     type(QStringLiteral("8"));
     EXPECT_EQ(m_grid->cell(0, 0).size(), big.size() + 1);
     press(Qt::Key_Return);

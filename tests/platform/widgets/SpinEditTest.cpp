@@ -363,6 +363,7 @@ TEST_F(SpinEditTest, APasteIsTakenAsTypedWithoutTheBlanksAroundItOrRefusedWithAB
         enterSpin();
         clipboard.content.text = c.pasted;
         key(Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents(); // the clipboard's answer
         const bool taken = c.value != Start;
         expectShown(QString::fromUtf16(c.shown), c.value);
         EXPECT_EQ(notifications(), taken ? 1u : 0u) << c.pasted;
@@ -386,7 +387,9 @@ TEST_F(SpinEditTest, EveryPasteAsksTheClipboardDoorAndANeverAnsweringOwnerPastes
     enterSpin(1);
     key(Qt::Key_End);
     key(Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // each read answered before the next is asked
     QTest::mouseClick(edit(), Qt::MiddleButton, Qt::NoModifier, QPoint(edit()->width() - 2, 4));
+    QCoreApplication::processEvents();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), edit()->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(edit(), &request);
     QCoreApplication::processEvents(); // the clipboard's answer
@@ -474,6 +477,7 @@ TEST_F(SpinEditTest, AHandlerThatThrowsIsReportedAndTheEditorCarriesOn)
     enterSpin();
     QGuiApplication::clipboard()->setText(QStringLiteral("2147483648"));
     key(Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // the clipboard's answer
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Range check error."));
     EXPECT_EQ(m_spin->text(), QStringLiteral("2147483648"));
@@ -610,6 +614,20 @@ TEST_F(SpinEditTest, AnInvalidTextNeverPullsTheFocusBackFromAnotherWindow)
     EXPECT_EQ(m_spin->text(), QStringLiteral("-"));
 }
 
+// A paste answered after the editor was left is no longer typing into it: the count stays confirmed.
+TEST_F(SpinEditTest, APasteAnsweredAfterTheEditorWasLeftChangesNothing)
+{
+    FakeClipboard clipboard;
+    clipboard.slow = true;
+    clipboard.content.text = "9";
+    enterSpin();
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    clipboard.answer();
+    expectShown(QStringLiteral("5"), Start);
+    EXPECT_EQ(notifications(), 0u);
+}
+
 // A number copied out of a spreadsheet comes with a line break; a one-line box takes the line before it,
 // whichever way the paste comes.
 TEST_F(SpinEditTest, APasteTakesTheClipboardTextUpToItsFirstLineBreak)
@@ -620,9 +638,11 @@ TEST_F(SpinEditTest, APasteTakesTheClipboardTextUpToItsFirstLineBreak)
         clipboard->setText(copied);
         edit()->selectAll();
         key(Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents(); // the clipboard's answer
         expectShown(QStringLiteral("7"), 7);
         edit()->selectAll();
         key(Qt::Key_Insert, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
         expectShown(QStringLiteral("7"), 7);
     }
 
@@ -640,12 +660,14 @@ TEST_F(SpinEditTest, APasteTakesTheClipboardTextUpToItsFirstLineBreak)
     QCoreApplication::processEvents(); // the clipboard's answer, which enables Paste
     paste->trigger();
     QApplication::activePopupWidget()->close();
+    QCoreApplication::processEvents(); // the clipboard's answer
     expectShown(QStringLiteral("12"), 12);
 
     if (clipboard->supportsSelection()) {
         clipboard->setText(QStringLiteral("3\n4"), QClipboard::Selection);
         edit()->selectAll();
         QTest::mouseClick(edit(), Qt::MiddleButton, Qt::NoModifier, QPoint(edit()->width() - 2, 4));
+        QCoreApplication::processEvents();
         EXPECT_EQ(m_spin->text(), QStringLiteral("123"));
         clipboard->clear(QClipboard::Selection);
     }
