@@ -15,6 +15,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # The library packages the program links against, found by dpkg-shlibdeps on the installed binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugins at run time, so no library names them: without the Wayland one, a Wayland
+# session runs Quorlin through Xwayland at best.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 # CPack puts the summary above this as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorlin multiplies two matrices of up to 20 x 20 entries, R = A x B, in
 80-bit extended precision. It reads and writes numbers with the decimal and
