@@ -58,8 +58,7 @@ const std::vector<ClipboardFormNames>& ClipboardFormTable()
 
 bool IsTextReply(std::string_view type, int format)
 {
-    return format == 8
-           && (type == "UTF8_STRING" || type == "STRING" || type == "TEXT" || type.substr(0, 5) == "text/");
+    return format == 8 && (type == "UTF8_STRING" || type == "STRING" || type == "TEXT" || type.substr(0, 5) == "text/");
 }
 
 std::optional<ClipboardContent> ContentOf(ClipboardReplies replies)
