@@ -1,5 +1,6 @@
 #include "platform/grid/GridInplaceEditor.h"
 
+#include "arithmetic/NumberText.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/widgets/TextBoxMenu.h"
 #include "platform/window/ErrorReport.h"
@@ -36,7 +37,25 @@ bool isRedoKey(const QKeyEvent* event)
            || keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 
+bool isKeypadDecimal(const QKeyEvent& event)
+{
+    if (!(event.modifiers() & Qt::KeypadModifier)
+        || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const QString text = event.text();
+    return event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma || text == u"." || text == u","
+           || text == u"\u066B"; // the Arabic decimal separator
+}
+
 } // namespace
+
+QString TypedText(const QKeyEvent& event)
+{
+    if (!isKeypadDecimal(event))
+        return event.text();
+    const char32_t decimal = CurrentNumberSeparators().decimal;
+    return QString::fromUcs4(&decimal, 1);
+}
 
 GridInplaceEditor::GridInplaceEditor(QWidget* parent)
     : QWidget(parent)
@@ -335,8 +354,8 @@ void GridInplaceEditor::editWithKey(const QKeyEvent* event)
         del();
     else if (event->key() == Qt::Key_Backspace && !ctrlOnly)
         backspace();
-    else if (!ctrlOnly && !event->text().isEmpty() && event->text().front().isPrint())
-        insert(event->text());
+    else if (const QString typed = TypedText(*event); !ctrlOnly && !typed.isEmpty() && typed.front().isPrint())
+        insert(typed);
 }
 
 void GridInplaceEditor::moveCursor(qsizetype position, bool mark)

@@ -10,8 +10,13 @@
 #include <QTextLayout>
 #include <QWidget>
 
+class QKeyEvent;
 class QMenu;
 class QPainter;
+
+// What a key types into a cell: its text, except that the keypad's decimal key types the decimal separator
+// numbers are read with, whatever the keyboard layout puts on it.
+QString TypedText(const QKeyEvent& event);
 
 // The borderless one-line editor that a string grid lays over its current cell. It edits the text
 // itself and hands the keys that belong to the grid (moving between cells, Enter, Tab) back to it.

@@ -433,7 +433,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     if (plain && isTypedText(event->text())) {
         if (m_editable) {
             openEditor(true);
-            m_editor->insert(event->text());
+            m_editor->insert(TypedText(*event));
         }
         event->accept();
         return;

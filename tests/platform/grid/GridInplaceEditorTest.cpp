@@ -1,5 +1,6 @@
 #include "tests/platform/grid/StringGridTestSupport.h"
 
+#include "arithmetic/NumberText.h"
 #include "tests/support/FakeClipboard.h"
 
 #include <QAction>
@@ -565,6 +566,65 @@ TEST_F(GridInplaceEditorTest, APasteAnsweredAfterTheEditorClosedChangesNothing)
     clipboard.answer();
     EXPECT_EQ(m_grid->cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(m_grid->cell(1, 0), QString());
+}
+
+// The keypad's decimal key types the separator numbers are read with, whatever the keyboard layout puts on
+// it, in an open editor or one it opens; Shift+F10 opens the editor's own menu, as the Menu key does.
+TEST_F(GridInplaceEditorTest, TheKeypadsDecimalKeyTypesTheDecimalSeparatorAndShiftF10OpensTheMenu)
+{
+    struct Case
+    {
+        const char* name;
+        NumberSeparators separators;
+        bool open; // the editor is open on "1"; else the cell holding "1" is current, its editor closed
+        Key key;
+        const char16_t* text; // what the key event carries
+        const char16_t* expected;
+        bool menu;
+    };
+    const NumberSeparators comma{U',', U'.'};
+    const Case cases[] = {
+        {"keypad period, decimal comma", comma, true, {Qt::Key_Period, Qt::KeypadModifier}, u".", u"1,", false},
+        {"keypad comma, decimal point", {}, true, {Qt::Key_Comma, Qt::KeypadModifier}, u",", u"1.", false},
+        {"the keypad's decimal text", comma, true, {Qt::Key_unknown, Qt::KeypadModifier}, u".", u"1,", false},
+        {"a separator beyond ASCII",
+         {U'\u066B', U'\u066C'},
+         true,
+         {Qt::Key_Period, Qt::KeypadModifier},
+         u".",
+         u"1\u066B",
+         false},
+        {"the main period stays a period", comma, true, {Qt::Key_Period}, u".", u"1.", false},
+        {"Ctrl with the keypad's key",
+         comma,
+         true,
+         {Qt::Key_Period, Qt::KeypadModifier | Qt::ControlModifier},
+         u".",
+         u"1",
+         false},
+        {"a closed cell opens on the separator", comma, false, {Qt::Key_Period, Qt::KeypadModifier}, u".", u",", false},
+    };
+    for (const Case& c : cases) {
+        SetNumberSeparators(c.separators);
+        if (c.open) {
+            openWith(QStringLiteral("1"));
+        } else {
+            m_grid->setCell(0, 0, QStringLiteral("1"));
+            ASSERT_FALSE(m_grid->editorOpen());
+        }
+        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(c.key.key), QString::fromUtf16(c.text), c.key.modifiers);
+        EXPECT_EQ(m_grid->cell(0, 0), QString::fromUtf16(c.expected)) << c.name;
+        const QWidget* menu = QApplication::activePopupWidget();
+        EXPECT_EQ(menu != nullptr, c.menu) << c.name;
+        if (menu) {
+            EXPECT_EQ(menu->parentWidget(), editor()) << c.name;
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+            EXPECT_TRUE(m_grid->editorOpen()) << c.name;
+        }
+        press(Qt::Key_Return);
+    }
+    SetNumberSeparators({});
 }
 
 // What an input method composes shows at the caret, underlined, before it becomes part of the text.
