@@ -256,6 +256,14 @@ void GridInplaceEditor::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
         // An edit is never undone.
         break;
+    case Qt::Key_F10:
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            // The menu's other key, which the platform does not turn into a menu request as it does the Menu key.
+            const QPoint at = caretRect().center();
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+            QCoreApplication::sendEvent(this, &request);
+        }
+        break;
     default:
         RunGuarded([this, event] { editKey(event); });
         break;

@@ -603,6 +603,8 @@ TEST_F(GridInplaceEditorTest, TheKeypadsDecimalKeyTypesTheDecimalSeparatorAndShi
          u"1",
          false},
         {"a closed cell opens on the separator", comma, false, {Qt::Key_Period, Qt::KeypadModifier}, u".", u",", false},
+        {"Shift+F10", {}, true, {Qt::Key_F10, Qt::ShiftModifier}, u"", u"1", true},
+        {"F10 alone", {}, true, {Qt::Key_F10}, u"", u"1", false},
     };
     for (const Case& c : cases) {
         SetNumberSeparators(c.separators);
