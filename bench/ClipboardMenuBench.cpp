@@ -1,5 +1,6 @@
-// How long the grid's menu and the cell editor's menu take to open. Both ask the clipboard as they open;
-// run on a display (QT_QPA_PLATFORM=xcb) whose clipboard owner never answers to see that neither waits.
+// How long the grid's menu and the cell editor's menu take to open, and how long a paste key holds the cell
+// editor. All ask the clipboard; run on a display (QT_QPA_PLATFORM=xcb) whose clipboard owner never answers
+// to see that none waits for it.
 #include "calculator/Main.h"
 #include "platform/grid/GridInplaceEditor.h"
 #include "platform/grid/StringGrid.h"
@@ -56,5 +57,26 @@ void BM_CellEditorMenuOpens(benchmark::State& state)
     });
 }
 BENCHMARK(BM_CellEditorMenuOpens)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Twenty presses in a row, as an impatient user makes them: the time until the editor is free for the
+// next key after the last of them.
+void BM_CellEditorPasteKeys(benchmark::State& state)
+{
+    TFM_Main window;
+    window.show();
+    auto* grid = window.findChild<StringGrid*>(QStringLiteral("grdMatrixA"));
+    grid->setFocus(Qt::OtherFocusReason);
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &f2);
+    GridInplaceEditor* editor = grid->inplaceEditor();
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::sendEvent(editor, &paste);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+BENCHMARK(BM_CellEditorPasteKeys)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

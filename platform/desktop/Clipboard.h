@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop/ClipboardContent.h"
-#include "platform/desktop/ClipboardReply.h"
+#include "platform/desktop/ClipboardService.h"
 
 #include <QString>
 
@@ -25,14 +25,11 @@ void PlaceOnClipboard(const ClipboardContent& content);
 void PlaceTextOnSelection(const std::string& text);
 bool ClipboardSupportsSelection();
 
-// No read waits longer than this for another program to answer.
-inline constexpr int ClipboardReadTimeoutMs = 1000;
-
 // Every read returns at once and answers later on the GUI thread: `done` runs exactly once, within the
-// deadline, and not at all once `context` is destroyed. There is one read at a time for the clipboard and
-// one for the selection: a request made while one is under way starts none of its own and takes that
-// read's answer, or, when that read did not ask for all it wants, a read of its own once that one is over
-// (nothing, if the owner did not answer that one in time).
+// deadline (ClipboardReadTimeoutMs), and not at all once `context` is destroyed. There is one read at a
+// time for the clipboard and one for the selection: a request made while one is under way starts none of
+// its own and takes that read's answer, or, when that read did not ask for all it wants, a read of its own
+// once that one is over (nothing, if the owner did not answer that one in time).
 
 // What the clipboard (or the primary selection) holds in `forms`: nothing when it has no owner, none of
 // those forms, or the owner has not answered in time.
@@ -46,19 +43,3 @@ void RequestClipboardFirstLine(QObject* context, ClipboardMode mode, std::functi
 
 // For a text box menu's Paste item: disables it and asks the clipboard, then enables it if text is offered.
 void EnablePasteOnAnswer(QAction* paste);
-
-// The clipboard as the program sees it. The real one is used unless a test installs a stand-in with
-// SeamGuard<ClipboardService> (platform/Seam.h).
-class ClipboardService
-{
-public:
-    virtual ~ClipboardService() = default;
-    // Hands the content over; the caller then asks owns() whether it took.
-    virtual void place(ClipboardMode mode, const ClipboardContent& content) = 0;
-    // Whether this program holds the clipboard or the selection now.
-    virtual bool owns(ClipboardMode mode) const = 0;
-    virtual bool supportsSelection() const = 0;
-    // Asks the owner what it offers and for `forms` (none: only what it offers) and returns at once;
-    // `done` runs later on the GUI thread, always exactly once, within ClipboardReadTimeoutMs.
-    virtual void request(ClipboardMode mode, ClipboardForms forms, std::function<void(ClipboardReplies)> done) = 0;
-};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/ClipboardService.h"
 
 #include <QPointer>
 

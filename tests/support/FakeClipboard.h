@@ -60,7 +60,6 @@ public:
         for (std::size_t n = m_unanswered.size(); n > 0; --n)
             answerOne();
     }
-    std::size_t unanswered() const { return m_unanswered.size(); }
 
     Store& store(ClipboardMode mode) { return mode == ClipboardMode::Selection ? selection : content; }
 

@@ -583,26 +583,16 @@ TEST_F(GridInplaceEditorTest, TheKeypadsDecimalKeyTypesTheDecimalSeparatorAndShi
         bool menu;
     };
     const NumberSeparators comma{U',', U'.'};
+    const NumberSeparators arabic{U'\u066B', U'\u066C'};
+    constexpr Qt::KeyboardModifiers Pad = Qt::KeypadModifier;
     const Case cases[] = {
-        {"keypad period, decimal comma", comma, true, {Qt::Key_Period, Qt::KeypadModifier}, u".", u"1,", false},
-        {"keypad comma, decimal point", {}, true, {Qt::Key_Comma, Qt::KeypadModifier}, u",", u"1.", false},
-        {"the keypad's decimal text", comma, true, {Qt::Key_unknown, Qt::KeypadModifier}, u".", u"1,", false},
-        {"a separator beyond ASCII",
-         {U'\u066B', U'\u066C'},
-         true,
-         {Qt::Key_Period, Qt::KeypadModifier},
-         u".",
-         u"1\u066B",
-         false},
+        {"keypad period, decimal comma", comma, true, {Qt::Key_Period, Pad}, u".", u"1,", false},
+        {"keypad comma, decimal point", {}, true, {Qt::Key_Comma, Pad}, u",", u"1.", false},
+        {"the keypad's decimal text", comma, true, {Qt::Key_unknown, Pad}, u".", u"1,", false},
+        {"a separator beyond ASCII", arabic, true, {Qt::Key_Period, Pad}, u".", u"1\u066B", false},
         {"the main period stays a period", comma, true, {Qt::Key_Period}, u".", u"1.", false},
-        {"Ctrl with the keypad's key",
-         comma,
-         true,
-         {Qt::Key_Period, Qt::KeypadModifier | Qt::ControlModifier},
-         u".",
-         u"1",
-         false},
-        {"a closed cell opens on the separator", comma, false, {Qt::Key_Period, Qt::KeypadModifier}, u".", u",", false},
+        {"Ctrl with the keypad's key", comma, true, {Qt::Key_Period, Pad | Qt::ControlModifier}, u".", u"1", false},
+        {"a closed cell opens on the separator", comma, false, {Qt::Key_Period, Pad}, u".", u",", false},
         {"Shift+F10", {}, true, {Qt::Key_F10, Qt::ShiftModifier}, u"", u"1", true},
         {"F10 alone", {}, true, {Qt::Key_F10}, u"", u"1", false},
     };
