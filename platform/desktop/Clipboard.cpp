@@ -80,7 +80,7 @@ void finish(ClipboardMode mode, ClipboardReplies replies)
     }
     startIfIdle(mode);
     for (std::size_t i = 0; i < answered.size(); ++i) {
-        // One asked while an earlier one was being answered is gone by now, or not.
+        // An earlier answer can have destroyed this one's context (a menu closing, say).
         if (!answered[i]->context)
             continue;
         answered[i]->answer(i + 1 == answered.size() ? std::move(answer) : answer);
