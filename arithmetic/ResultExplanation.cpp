@@ -2,6 +2,7 @@
 
 #include "arithmetic/FullValue.h"
 #include "arithmetic/NumberText.h"
+#include "arithmetic/Utf8.h"
 
 #include <string_view>
 
@@ -10,17 +11,12 @@ namespace {
 constexpr std::string_view Times = " \xC3\x97 ";      // " × "
 constexpr std::string_view Ellipsis = "\xE2\x80\xA6"; // "…"
 
-bool isContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // Characters (code points) of UTF-8 text.
 std::size_t characters(std::string_view text)
 {
     std::size_t count = 0;
     for (const char c : text)
-        count += isContinuationByte(c) ? 0 : 1;
+        count += IsUtf8Continuation(c) ? 0 : 1;
     return count;
 }
 
@@ -29,7 +25,7 @@ std::size_t offsetOf(std::string_view text, std::size_t index)
 {
     std::size_t offset = 0;
     for (std::size_t seen = 0; offset < text.size(); ++offset) {
-        if (!isContinuationByte(text[offset]) && seen++ == index)
+        if (!IsUtf8Continuation(text[offset]) && seen++ == index)
             return offset;
     }
     return text.size();

@@ -1,5 +1,6 @@
 #include "transfer/PastedField.h"
 
+#include "arithmetic/Digit.h"
 #include "arithmetic/GroupedNumber.h"
 #include "arithmetic/Utf8.h"
 
@@ -7,30 +8,14 @@
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The byte length of the blank that starts `text`, or 0.
 std::size_t blankAtStart(std::string_view text)
 {
-    if (text.empty())
-        return 0;
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char c = byte(0);
-    if (c == ' ' || (c >= '\t' && c <= '\r'))
-        return 1;
-    if (c == 0xC2 && text.size() >= 2 && (byte(1) == 0x85 || byte(1) == 0xA0))
-        return 2;
-    if (text.size() < 3)
-        return 0;
-    const char32_t point = (char32_t(c & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) | char32_t(byte(2) & 0x3F);
-    if ((c & 0xF0) != 0xE0)
-        return 0;
-    const bool blank = point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 || point == 0x2029
+    const auto [point, length] = DecodeUtf8(text);
+    const bool blank = point == ' ' || (point >= '\t' && point <= '\r') || point == 0x85 || point == 0xA0
+                       || point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 || point == 0x2029
                        || point == 0x202F || point == 0x205F || point == 0x3000;
-    return blank ? 3 : 0;
+    return blank ? length : 0;
 }
 
 // The byte length of the blank that ends `text`, or 0.
@@ -55,7 +40,7 @@ std::string hundredthOf(std::string_view number, const std::string& decimal)
     std::string digits;
     std::size_t whole = number.size();
     for (std::size_t i = 0; i < number.size();) {
-        if (isDigit(number[i])) {
+        if (IsDigit(number[i])) {
             digits += number[i++];
         } else if (whole == number.size() && number.substr(i, decimal.size()) == decimal) {
             whole = digits.size();
@@ -119,7 +104,7 @@ std::string FullValueFieldText(std::string_view value, const NumberSeparators& s
     std::size_t i = 0;
     const auto digitsFrom = [&value, &i] {
         const std::size_t start = i;
-        while (i < value.size() && isDigit(value[i]))
+        while (i < value.size() && IsDigit(value[i]))
             ++i;
         return i - start;
     };
