@@ -153,22 +153,24 @@ void MatrixModel::setText(int row, int col, std::string text)
 void MatrixModel::replaceTexts(std::vector<MatrixEntry> texts)
 {
     endEdit();
-    std::unordered_map<std::uint64_t, std::string> replacement;
-    replacement.reserve(texts.size());
+    // Written in place, so a cell that held a text reuses its storage; then every other cell is emptied.
     std::vector<MatrixCell> changed;
-    for (MatrixEntry& text : texts) {
-        const std::uint64_t key = keyOf(text.cell.row, text.cell.col);
-        const auto old = m_texts.find(key);
-        if (old == m_texts.end() ? !text.text.empty() : old->second != text.text)
-            changed.push_back(text.cell);
-        if (!text.text.empty())
-            replacement.insert_or_assign(key, std::move(text.text));
+    std::vector<std::uint64_t> written;
+    written.reserve(texts.size());
+    for (MatrixEntry& entry : texts) {
+        written.push_back(keyOf(entry.cell.row, entry.cell.col));
+        if (store(entry.cell.row, entry.cell.col, std::move(entry.text)))
+            changed.push_back(entry.cell);
     }
-    for (const auto& [key, old] : m_texts) {
-        if (!replacement.contains(key))
-            changed.push_back({int(key >> 32), int(key & 0xFFFFFFFFu)});
+    std::sort(written.begin(), written.end());
+    for (auto stored = m_texts.begin(); stored != m_texts.end();) {
+        if (std::binary_search(written.begin(), written.end(), stored->first)) {
+            ++stored;
+        } else {
+            changed.push_back({int(stored->first >> 32), int(stored->first & 0xFFFFFFFFu)});
+            stored = m_texts.erase(stored);
+        }
     }
-    m_texts = std::move(replacement);
     notifyTexts(changed);
 }
 

@@ -20,6 +20,8 @@ constexpr int MaxScrollBarPasses = 4;
 constexpr qint64 FarOutside = qint64(1) << 28;
 // Of a longer text, a cell's box is given this many bytes from either end: far more than 36 pixels show.
 constexpr std::size_t ExcerptBytes = 4096;
+// Beyond this many changed cells, one repaint of the view costs less than a region of their rectangles.
+constexpr std::size_t ManyCells = 8;
 
 QString fromUtf8(std::string_view text)
 {
@@ -156,8 +158,11 @@ QString StringGrid::cellExcerpt(int col, int row) const
 
 void StringGrid::onTextsChanged(std::span<const MatrixCell> cells)
 {
+    // Many cells at once (a paste, a clear, a result) repaint the view in one go rather than cell by cell.
+    if (cells.size() > ManyCells)
+        viewport()->update();
     for (const MatrixCell& changed : cells) {
-        if (m_editorOpen && changed.col == m_col && changed.row == m_row) {
+        if (m_editorOpen && !m_editorWriting && changed.col == m_col && changed.row == m_row) {
             // Written from elsewhere while the editor is open on it: the editor shows what the cell holds.
             const QString text = cell(m_col, m_row);
             if (m_editor->text() != text) {
@@ -165,7 +170,8 @@ void StringGrid::onTextsChanged(std::span<const MatrixCell> cells)
                 m_editor->setText(text);
             }
         }
-        updateCell(changed.col, changed.row);
+        if (cells.size() <= ManyCells)
+            updateCell(changed.col, changed.row);
         announceCellWritten(changed.col, changed.row);
     }
 }

@@ -193,6 +193,8 @@ private:
     int m_topRow = 0;
     bool m_editable = false;
     bool m_editorOpen = false;
+    // The editor's own change is on its way to the model.
+    bool m_editorWriting = false;
     CellPainter m_cellPainter;
     CellToolTip m_cellToolTip;
     QPointer<QWindow> m_filteredWindow;

@@ -5,6 +5,7 @@
 #include "platform/paint/ColorValue.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 void StringGrid::openEditor(bool selectAll)
@@ -86,5 +87,7 @@ void StringGrid::onEditorTextChanged()
     // typing goes on as an edit of its own.
     if (m_model->editedCell() != MatrixCell{m_row, m_col})
         beginModelEdit();
+    // The editor is where the change comes from: it need not be shown the cell's text again.
+    const QScopedValueRollback writing(m_editorWriting, true);
     m_model->liveTextChanged();
 }
