@@ -4,6 +4,7 @@
 #include "controls/ZelLinkLabel.h"
 #include "platform/paint/ColorValue.h"
 #include "platform/paint/PixelFont.h"
+#include "platform/paint/Scheme.h"
 #include "platform/widgets/Button.h"
 #include "platform/window/ErrorReport.h"
 #include "platform/window/Form.h"
@@ -47,22 +48,23 @@ constexpr QRect CopyrightRect(161, 125, 193, 13); // its right edge, x = 354, st
 constexpr QRect BevelLineRect(10, 150, 344, 3);
 constexpr QRect OkRect(137, 163, 90, 25);
 
+// The colour is the label's own; everything else follows its parent.
 void setTextColor(QWidget& widget, const QColor& color)
 {
-    QPalette colors = widget.palette();
+    if (widget.palette().color(QPalette::WindowText) == color && widget.palette().resolveMask() != 0)
+        return;
+    QPalette colors;
     colors.setColor(QPalette::WindowText, color);
     widget.setPalette(colors);
 }
 
 // A transparent label: paints only its text, in plain text (an ampersand is just an ampersand).
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& color,
-                 QPoint pos)
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint pos)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    setTextColor(*label, color);
     label->move(pos);
     FitLabelToText(*label);
     return label;
@@ -122,7 +124,6 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(PixelFont(DialogFontFace, DialogFontPixels));
-    setTextColor(*this, ResolveColor(clWindowText));
 
     pnlBase = new TZelGradPanel(this);
     pnlBase->setObjectName(QStringLiteral("pnlBase"));
@@ -139,19 +140,17 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     imgLogo->setAccessibleName(QStringLiteral("Quorlin logo"));
     loadLogo();
 
-    const QColor black = ResolveColor(clBlack);
     lblProgName = addLabel(pnlBase, "lblProgName", QStringLiteral("Quorlin"), PixelFont(TitleFontFace, TitleFontPixels),
-                           black, ProgNamePos);
+                           ProgNamePos);
     lblDesc = addLabel(pnlBase, "lblDesc", QStringLiteral("Finite Mathematics Matrix Calculator"),
-                       PixelFont(LabelFontFace, LabelFontPixels), black, DescPos);
+                       PixelFont(LabelFontFace, LabelFontPixels), DescPos);
     lblVersion = addLabel(pnlBase, "lblVersion", QStringLiteral("Version"), PixelFont(LabelFontFace, LabelFontPixels),
-                          black, VersionPos);
+                          VersionPos);
     lblCopyright = new QLabel(pnlBase);
     lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
     lblCopyright->setTextFormat(Qt::PlainText);
     lblCopyright->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblCopyright->setFont(PixelFont(LabelFontFace, SmallFontPixels));
-    setTextColor(*lblCopyright, ResolveColor(clGray));
     lblCopyright->setGeometry(CopyrightRect);
     lblCopyright->setText(CopyrightNotice);
     FitLabelToText(*lblCopyright);
@@ -181,7 +180,6 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setFont(PixelFont(LabelFontFace, SmallFontPixels));
     btnOk->setLook(Button::Look::Native);
-    btnOk->setHoverColor(ResolveColor(clBtnHighlight));
     btnOk->setGeometry(OkRect);
     btnOk->setDefault(true);
     btnOk->setFocusPolicy(Qt::StrongFocus);
@@ -192,7 +190,20 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     QWidget::setTabOrder(btnOk, lblWebsite);
     btnOk->setFocus(Qt::OtherFocusReason);
 
+    FollowScheme(this, [this] { applySchemeColors(); });
     FormCreate(this);
+}
+
+void TfrmAbout::applySchemeColors()
+{
+    // The labels are drawn on the gradient: readable on both of its ends.
+    const QColor begin = SchemeColor(clWhite, FixedUse::Surface);
+    const QColor end = SchemeColor(GradientEnd, FixedUse::Surface);
+    const QColor black = SchemeColor(clBlack, FixedUse::Text, {begin, end});
+    for (QLabel* label : {lblProgName, lblDesc, lblVersion})
+        setTextColor(*label, black);
+    setTextColor(*lblCopyright, SchemeColor(clGray, FixedUse::Text, {begin, end}));
+    btnOk->setHoverColor(ResolveColor(clBtnHighlight));
 }
 
 TfrmAbout::~TfrmAbout() = default;

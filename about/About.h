@@ -34,6 +34,7 @@ protected:
 
 private:
     void loadLogo();
+    void applySchemeColors();
     void FormCreate(QObject* sender);
     static QString GetVersionText();
     void placeFirstTime(const QWidget* over);

@@ -12,6 +12,7 @@
 #include "platform/paint/ColorValue.h"
 #include "platform/paint/Drawing.h"
 #include "platform/paint/PixelFont.h"
+#include "platform/paint/Scheme.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/ValueDisplay.h"
@@ -111,9 +112,12 @@ TFM_Main::TFM_Main(QWidget* parent)
     setObjectName(QStringLiteral("FM_Main"));
     setWindowTitle(QStringLiteral("Quorlin"));
     setFont(PixelFont(FontFace, WindowFontPixels));
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, ResolveColor(WindowColor));
-    setPalette(windowPalette);
+    // The window's lavender, or its counterpart in a dark or high-contrast scheme.
+    FollowScheme(this, [this] {
+        QPalette own;
+        own.setColor(QPalette::Window, SchemeColor(WindowColor, FixedUse::Surface));
+        setPalette(own);
+    });
     setAutoFillBackground(true);
     setMinimumSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight);

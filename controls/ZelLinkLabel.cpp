@@ -1,6 +1,7 @@
 #include "controls/ZelLinkLabel.h"
 
 #include "platform/desktop/OpenUrl.h"
+#include "platform/paint/Scheme.h"
 #include "platform/window/ErrorReport.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ TZelLinkLabel::TZelLinkLabel(QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    FollowScheme(this, [this] { applyFontColor(); });
     setFont(TFont{underlinedOnly(defaultFont()), clBlue});
     m_fontActive.color = clRed;
     m_fontActive.font = underlinedOnly(m_fontActive.font);
@@ -76,13 +78,23 @@ TFont TZelLinkLabel::Font() const
 void TZelLinkLabel::setFont(const TFont& font)
 {
     m_fontColor = font.color;
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, ResolveColor(font.color));
-    setPalette(colors);
+    applyFontColor();
     QFont own = font.font;
     own.setResolveMask(QFont::AllPropertiesResolved);
     QLabel::setFont(own);
     update();
+}
+
+void TZelLinkLabel::applyFontColor()
+{
+    // What the label is drawn on: its parent's ground, as the parent's palette gives it.
+    const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : ResolveColor(clWindow);
+    const QColor shown = SchemeColor(m_fontColor, FixedUse::Link, {ground});
+    if (palette().color(QPalette::WindowText) == shown)
+        return;
+    QPalette colors;
+    colors.setColor(QPalette::WindowText, shown);
+    setPalette(colors);
 }
 
 void TZelLinkLabel::setFontActive(const TFont& font)

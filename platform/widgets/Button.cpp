@@ -1,6 +1,8 @@
 #include "platform/widgets/Button.h"
 
+#include "platform/paint/ColorValue.h"
 #include "platform/paint/Drawing.h"
+#include "platform/paint/Scheme.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -23,6 +25,8 @@ const FaceColors RestingFace{QColor(255, 255, 255), QColor(200, 212, 240)};
 const FaceColors HoverFace{QColor(255, 244, 204), QColor(255, 208, 145)};
 const FaceColors PressedFace{QColor(254, 145, 78), QColor(255, 211, 142)};
 const FaceColors DisabledFace{QColor(246, 246, 246), QColor(226, 226, 226)};
+// How much fainter than an enabled caption a disabled one must read at least.
+constexpr double FaintnessMargin = 1.0;
 
 } // namespace
 
@@ -93,15 +97,24 @@ void Button::paintOffice2003()
 {
     QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
-    const FaceColors& face = !isEnabled() ? DisabledFace : isDown() ? PressedFace : m_hovered ? HoverFace : RestingFace;
+    const FaceColors& fixedFace = !isEnabled() ? DisabledFace
+                                  : isDown()   ? PressedFace
+                                  : m_hovered  ? HoverFace
+                                               : RestingFace;
+    const FaceColors face{SchemeColor(fixedFace.top, FixedUse::ButtonFace),
+                          SchemeColor(fixedFace.bottom, FixedUse::ButtonFace)};
     QLinearGradient gradient(0, 0, 0, height());
     gradient.setColorAt(0, face.top);
     gradient.setColorAt(1, face.bottom);
     painter.fillRect(rect(), gradient);
-    DrawOutline(painter, frame, QColor(isEnabled() ? BorderColor : DisabledBorderColor));
+    // The edge shows against the face and against whatever the button stands on.
+    const QColor around = palette().color(QPalette::Window);
+    const QColor edge = SchemeColor(QColor(isEnabled() ? BorderColor : DisabledBorderColor), FixedUse::Line,
+                                    {face.top, face.bottom, around, ResolveColor(clWindow)});
+    DrawOutline(painter, frame, edge);
 
     painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(textColor(face.top, face.bottom));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 
     if (hasFocus()) {
@@ -110,6 +123,22 @@ void Button::paintOffice2003()
         focus.rect = rect().adjusted(3, 3, -3, -3);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+QColor Button::textColor(const QColor& faceTop, const QColor& faceBottom) const
+{
+    const QColor enabled = palette().color(QPalette::Active, QPalette::ButtonText);
+    if (isEnabled())
+        return enabled;
+    QColor disabled = palette().color(QPalette::Disabled, QPalette::ButtonText);
+    if (CurrentScheme() == SchemeKind::Light)
+        return disabled;
+    // Readable, and still fainter than an enabled button's text: a scheme that gives both one colour gets
+    // its text halfway to the face.
+    if (ContrastRatio(disabled, faceBottom) >= ContrastRatio(enabled, faceBottom) - FaintnessMargin)
+        disabled.setRgbF((enabled.redF() + faceBottom.redF()) / 2, (enabled.greenF() + faceBottom.greenF()) / 2,
+                         (enabled.blueF() + faceBottom.blueF()) / 2);
+    return ReadableOnAll(disabled, {faceTop, faceBottom}, TextContrast);
 }
 
 void Button::paintNative()

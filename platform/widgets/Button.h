@@ -31,6 +31,7 @@ protected:
 
 private:
     void paintOffice2003();
+    QColor textColor(const QColor& faceTop, const QColor& faceBottom) const;
     void paintNative();
 
     Look m_look = Look::Office2003;
