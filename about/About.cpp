@@ -35,6 +35,8 @@ constexpr int TitleFontPixels = 35;
 
 constexpr TColor GradientEnd = RgbColor(232, 232, 255);
 const QString LogoPath = QStringLiteral(":/logo/logo.png");
+constexpr double MiddleGreyContrast = 4.58; // the ratio of a grey that stands as far from black as from white
+constexpr int SmallestFittedPixels = 8;
 const QString LogoPath2x = QStringLiteral(":/logo/logo@2x.png");
 const QString WebsiteUrl = QStringLiteral("http://www.zelmoor.example/");
 const QString CopyrightNotice = QStringLiteral(u"Copyright \u00A9 2009 Zelmoor Software");
@@ -47,6 +49,9 @@ constexpr QPoint WebsitePos(125, 95);
 constexpr QRect CopyrightRect(161, 125, 193, 13); // its right edge, x = 354, stays put
 constexpr QRect BevelLineRect(10, 150, 344, 3);
 constexpr QRect OkRect(137, 163, 90, 25);
+// The texts stay between the column they start in and the right end of the etched line.
+constexpr int TextColumnLeft = 125;
+constexpr int TextRight = 354;
 
 // The colour is the label's own; everything else follows its parent.
 void setTextColor(QWidget& widget, const QColor& color)
@@ -66,18 +71,24 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->move(pos);
-    FitLabelToText(*label);
+    FitLabelWithin(*label, TextColumnLeft, TextRight);
     return label;
 }
 
 // The white ground of the picture, keyed out by the colour of its bottom-left pixel. Screens denser
-// than 100 percent get the picture drawn at twice the size, which they show at the same size.
-QPixmap transparentLogo(qreal devicePixelRatio)
+// than 100 percent get the picture drawn at twice the size, which they show at the same size. On a dark
+// ground the black drawing is shown in white.
+QPixmap transparentLogo(qreal devicePixelRatio, bool onDarkGround)
 {
     const bool dense = devicePixelRatio > 1.0;
     QPixmap logo(dense ? LogoPath2x : LogoPath);
     if (logo.isNull())
         return logo;
+    if (onDarkGround) {
+        QImage inverted = logo.toImage();
+        inverted.invertPixels();
+        logo = QPixmap::fromImage(inverted);
+    }
     const QColor key = logo.toImage().pixelColor(0, logo.height() - 1);
     logo.setMask(logo.createMaskFromColor(key, Qt::MaskInColor));
     logo.setDevicePixelRatio(dense ? 2.0 : 1.0);
@@ -116,6 +127,18 @@ void FitLabelToText(QLabel& label)
         label.move(right - label.width(), label.y());
 }
 
+void FitLabelWithin(QLabel& label, int left, int right)
+{
+    FitLabelToText(label);
+    // The face shown is whatever the machine has in place of the one asked for; it is measured, not assumed.
+    QFont font = label.font();
+    while ((label.x() < left || label.x() + label.width() > right) && font.pixelSize() > SmallestFittedPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label.setFont(font);
+        FitLabelToText(label);
+    }
+}
+
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
@@ -138,7 +161,6 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Quorlin logo"));
-    loadLogo();
 
     lblProgName = addLabel(pnlBase, "lblProgName", QStringLiteral("Quorlin"), PixelFont(TitleFontFace, TitleFontPixels),
                            ProgNamePos);
@@ -153,7 +175,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     lblCopyright->setFont(PixelFont(LabelFontFace, SmallFontPixels));
     lblCopyright->setGeometry(CopyrightRect);
     lblCopyright->setText(CopyrightNotice);
-    FitLabelToText(*lblCopyright);
+    FitLabelWithin(*lblCopyright, TextColumnLeft, TextRight);
 
     bvlLine = new BevelLine(pnlBase);
     bvlLine->setObjectName(QStringLiteral("bvlLine"));
@@ -204,6 +226,7 @@ void TfrmAbout::applySchemeColors()
         setTextColor(*label, black);
     setTextColor(*lblCopyright, SchemeColor(clGray, FixedUse::Text, {begin, end}));
     btnOk->setHoverColor(ResolveColor(clBtnHighlight));
+    loadLogo();
 }
 
 TfrmAbout::~TfrmAbout() = default;
@@ -211,7 +234,7 @@ TfrmAbout::~TfrmAbout() = default;
 void TfrmAbout::FormCreate(QObject*)
 {
     lblVersion->setText(QStringLiteral("Version ") + GetVersionText());
-    FitLabelToText(*lblVersion);
+    FitLabelWithin(*lblVersion, TextColumnLeft, TextRight);
     // A screen reader reads out a dialog's labels of three words or more by themselves; the name and
     // the version are shorter, so the dialog's description carries them.
     setAccessibleDescription(lblProgName->text() + QStringLiteral(", ") + lblVersion->text());
@@ -249,7 +272,9 @@ void TfrmAbout::placeFirstTime(const QWidget* over)
 
 void TfrmAbout::loadLogo()
 {
-    imgLogo->setPixmap(transparentLogo(devicePixelRatioF()));
+    // Darker than the middle grey that black and white text read equally well on.
+    const bool darkGround = ContrastRatio(SchemeColor(GradientEnd, FixedUse::Surface), Qt::black) < MiddleGreyContrast;
+    imgLogo->setPixmap(transparentLogo(devicePixelRatioF(), darkGround));
     imgLogo->setGeometry(QRect(LogoPos, imgLogo->pixmap().deviceIndependentSize().toSize()));
 }
 

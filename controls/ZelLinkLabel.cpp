@@ -1,6 +1,7 @@
 #include "controls/ZelLinkLabel.h"
 
 #include "platform/desktop/OpenUrl.h"
+#include "platform/paint/Drawing.h"
 #include "platform/paint/Scheme.h"
 #include "platform/window/ErrorReport.h"
 
@@ -10,8 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <utility>
 
@@ -121,13 +120,12 @@ void TZelLinkLabel::keyPressEvent(QKeyEvent* event)
 void TZelLinkLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
         return;
-    // The focus shows as a button's does: the style's focus frame, here around the text.
+    // The focus shows as a button's does, here around the text and in the text's colour, which reads on
+    // whatever the label is drawn on.
     QPainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    DrawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 void TZelLinkLabel::changeEvent(QEvent* event)

@@ -32,6 +32,7 @@ protected:
 private:
     void paintOffice2003();
     QColor textColor(const QColor& faceTop, const QColor& faceBottom) const;
+    bool showsFocus() const;
     void paintNative();
 
     Look m_look = Look::Office2003;

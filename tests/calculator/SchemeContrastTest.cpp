@@ -103,9 +103,17 @@ TEST_P(SchemeContrast, EveryTextAndLineOfTheWindowStandsOutFromWhatItIsDrawnOn)
     rows.emplace_back(QStringLiteral("btnCopy"), buttonTextContrast(later.copy(areaOf(copy))), Text);
     rows.emplace_back(QStringLiteral("greyed result"), TextContrastIn(later.copy(result.adjusted(1, 1, -1, -1))), Text);
     const QRect focused = a->cellRect(1, 1).translated(origin);
-    rows.emplace_back(QStringLiteral("focus frame"),
-                      ContrastRatio(later.pixelColor(focused.topLeft()), later.pixelColor(focused.topLeft() + QPoint(1, 0))),
-                      Line);
+    rows.emplace_back(
+        QStringLiteral("focus frame"),
+        ContrastRatio(later.pixelColor(focused.topLeft()), later.pixelColor(focused.topLeft() + QPoint(1, 0))), Line);
+
+    // A button with the focus after Tab shows a dotted frame.
+    auto* calculateButton = part<Button>("btnCalculate");
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    calculateButton->setFocus();
+    const QImage focusedButton = grabbed().copy(areaOf(calculateButton));
+    rows.emplace_back(QStringLiteral("button focus frame"),
+                      ContrastRatio(focusedButton.pixelColor(3, 3), focusedButton.pixelColor(4, 3)), Line);
 
     for (const auto& [name, measured, least] : rows) {
         // A light scheme keeps the design's disabled button and the desktop's own highlight colours.
@@ -115,9 +123,8 @@ TEST_P(SchemeContrast, EveryTextAndLineOfTheWindowStandsOutFromWhatItIsDrawnOn)
     }
     // A disabled button reads, yet looks less usable than an enabled one.
     const auto contrastOf = [&](const char* name) {
-        return std::get<1>(*std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
-            return std::get<0>(row) == QLatin1String(name);
-        }));
+        return std::get<1>(*std::find_if(rows.begin(), rows.end(),
+                                         [&](const auto& row) { return std::get<0>(row) == QLatin1String(name); }));
     };
     EXPECT_LT(contrastOf("btnCopy"), contrastOf("btnCalculate") - 1) << GetParam();
 }
@@ -129,12 +136,12 @@ TEST_P(SchemeContrast, AChangeOfSchemeWhileTheWindowIsOpenRepaintsItInTheNewColo
     {
         const SchemeScope scheme(SchemePalette(GetParam()));
         after = grabbed();
-        const QColor window = SchemePalette(GetParam()).color(QPalette::Window);
+        const QColor schemeWindow = SchemePalette(GetParam()).color(QPalette::Window);
         if (IsLightScheme(GetParam()))
             EXPECT_EQ(after.pixelColor(2, 2), QColor(232, 232, 255));
         else
             // The window's own ground, or its lavender counterpart: near the scheme's window colour.
-            EXPECT_LT(ContrastRatio(after.pixelColor(2, 2), window), 1.3) << GetParam();
+            EXPECT_LT(ContrastRatio(after.pixelColor(2, 2), schemeWindow), 1.3) << GetParam();
     }
     EXPECT_EQ(grabbed().pixelColor(2, 2), before);
 }

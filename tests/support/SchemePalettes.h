@@ -31,12 +31,17 @@ namespace scheme_palettes {
 // The roles in the order a qt6ct colour file lists them.
 inline QPalette fromRoleList(const std::vector<QRgb>& active, const std::vector<QRgb>& disabled)
 {
-    static const QPalette::ColorRole roles[] = {
-        QPalette::WindowText,  QPalette::Button,          QPalette::Light,     QPalette::Midlight, QPalette::Dark,
-        QPalette::Mid,         QPalette::Text,            QPalette::BrightText, QPalette::ButtonText, QPalette::Base,
-        QPalette::Window,      QPalette::Shadow,          QPalette::Highlight, QPalette::HighlightedText,
-        QPalette::Link,        QPalette::LinkVisited,     QPalette::AlternateBase, QPalette::NoRole,
-        QPalette::ToolTipBase, QPalette::ToolTipText,     QPalette::PlaceholderText};
+    static const QPalette::ColorRole roles[] = {QPalette::WindowText,     QPalette::Button,
+                                                QPalette::Light,          QPalette::Midlight,
+                                                QPalette::Dark,           QPalette::Mid,
+                                                QPalette::Text,           QPalette::BrightText,
+                                                QPalette::ButtonText,     QPalette::Base,
+                                                QPalette::Window,         QPalette::Shadow,
+                                                QPalette::Highlight,      QPalette::HighlightedText,
+                                                QPalette::Link,           QPalette::LinkVisited,
+                                                QPalette::AlternateBase,  QPalette::NoRole,
+                                                QPalette::ToolTipBase,    QPalette::ToolTipText,
+                                                QPalette::PlaceholderText};
     QPalette palette;
     for (std::size_t i = 0; i < std::size(roles) && i < active.size(); ++i) {
         palette.setColor(QPalette::Active, roles[i], QColor::fromRgba(active[i]));
@@ -55,8 +60,8 @@ inline QPalette twoColours(QRgb ground, QRgb ink)
         palette.setColor(role, QColor(ground));
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::BrightText,
-          QPalette::Dark, QPalette::Mid, QPalette::Shadow, QPalette::Highlight, QPalette::Link,
-          QPalette::LinkVisited, QPalette::PlaceholderText})
+          QPalette::Dark, QPalette::Mid, QPalette::Shadow, QPalette::Highlight, QPalette::Link, QPalette::LinkVisited,
+          QPalette::PlaceholderText})
         palette.setColor(role, QColor(ink));
     palette.setColor(QPalette::HighlightedText, QColor(ground));
     return palette;
@@ -69,21 +74,21 @@ inline QPalette SchemePalette(const std::string& name)
 {
     using namespace scheme_palettes;
     // As the desktop's dark GTK theme reaches Qt through its GTK platform theme.
-    QPalette adwaitaDark = fromRoleList(
-        {0xffeeeeec, 0xff353535, 0xff4a4a4a, 0xff424242, 0xff1e1e1e, 0xff282828, 0xffeeeeec, 0xffffffff, 0xffeeeeec,
-         0xff2d2d2d, 0xff353535, 0xff000000, 0xff15539e, 0xffffffff, 0xff3584e4, 0xff1b6acb, 0xff323232, 0xff000000,
-         0xff1c1c1c, 0xffffffff, 0xff919190},
-        {0xff919190, 0xff353535, 0xff4a4a4a, 0xff424242, 0xff1e1e1e, 0xff282828, 0xff919190, 0xffffffff, 0xff919190,
-         0xff2d2d2d, 0xff353535, 0xff000000, 0xff15539e, 0xff919190, 0xff3584e4, 0xff1b6acb, 0xff323232, 0xff000000,
-         0xff1c1c1c, 0xffffffff, 0xff919190});
+    QPalette adwaitaDark =
+        fromRoleList({0xffeeeeec, 0xff353535, 0xff4a4a4a, 0xff424242, 0xff1e1e1e, 0xff282828, 0xffeeeeec,
+                      0xffffffff, 0xffeeeeec, 0xff2d2d2d, 0xff353535, 0xff000000, 0xff15539e, 0xffffffff,
+                      0xff3584e4, 0xff1b6acb, 0xff323232, 0xff000000, 0xff1c1c1c, 0xffffffff, 0xff919190},
+                     {0xff919190, 0xff353535, 0xff4a4a4a, 0xff424242, 0xff1e1e1e, 0xff282828, 0xff919190,
+                      0xffffffff, 0xff919190, 0xff2d2d2d, 0xff353535, 0xff000000, 0xff15539e, 0xff919190,
+                      0xff3584e4, 0xff1b6acb, 0xff323232, 0xff000000, 0xff1c1c1c, 0xffffffff, 0xff919190});
     // The "darker" colour file of the Qt configuration tool, as it ships.
-    QPalette darker = fromRoleList(
-        {0xffffffff, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xffffffff, 0xffffffff, 0xffffffff,
-         0xff3d3d3d, 0xff222020, 0xffe7e4e0, 0xff12608a, 0xfff9f9f9, 0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff,
-         0xff3f3f36, 0xffffffff, 0x80ffffff},
-        {0xff808080, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xff808080, 0xffffffff, 0xff808080,
-         0xff3d3d3d, 0xff222020, 0xffe7e4e0, 0xff12608a, 0xff808080, 0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff,
-         0xff3f3f36, 0xffffffff, 0x80ffffff});
+    QPalette darker =
+        fromRoleList({0xffffffff, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xffffffff,
+                      0xffffffff, 0xffffffff, 0xff3d3d3d, 0xff222020, 0xffe7e4e0, 0xff12608a, 0xfff9f9f9,
+                      0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff, 0xff3f3f36, 0xffffffff, 0x80ffffff},
+                     {0xff808080, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xff808080,
+                      0xffffffff, 0xff808080, 0xff3d3d3d, 0xff222020, 0xffe7e4e0, 0xff12608a, 0xff808080,
+                      0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff, 0xff3f3f36, 0xffffffff, 0x80ffffff});
     static const QPalette started = QApplication::palette();
     if (name == "adwaita-dark")
         return adwaitaDark;
