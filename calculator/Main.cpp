@@ -9,6 +9,7 @@
 #include "platform/layout/LayoutGroup.h"
 #include "platform/layout/LayoutItem.h"
 #include "platform/layout/LayoutLook.h"
+#include "platform/layout/ScrollingClient.h"
 #include "platform/paint/ColorValue.h"
 #include "platform/paint/Drawing.h"
 #include "platform/paint/PixelFont.h"
@@ -119,8 +120,7 @@ TFM_Main::TFM_Main(QWidget* parent)
         setPalette(own);
     });
     setAutoFillBackground(true);
-    setMinimumSize(ClientWidth, ClientHeight);
-    resize(ClientWidth, ClientHeight);
+    setDesignedClientSize(QSize(ClientWidth, ClientHeight));
 
     createLooks();
     createComponents();
@@ -206,11 +206,12 @@ void TFM_Main::createComponents()
 
 void TFM_Main::createLayout()
 {
-    dxLayoutControl1 = new QWidget(this);
+    dxLayoutControl1 = new QWidget;
     dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
     auto* client = new QVBoxLayout(this);
     client->setContentsMargins(0, 0, 0, 0);
-    client->addWidget(dxLayoutControl1);
+    // On a screen smaller than the window's design the layout compresses, then scrolls.
+    client->addWidget(new ScrollingClient(dxLayoutControl1, this));
     auto* container = new QVBoxLayout(dxLayoutControl1);
     container->setContentsMargins(0, 0, 0, 0);
 
