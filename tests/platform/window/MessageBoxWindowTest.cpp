@@ -1,10 +1,14 @@
 #include "platform/window/MessageBox.h"
 
 #include "platform/Seam.h"
+#include "tests/support/FakeClipboard.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
@@ -39,6 +43,47 @@ TEST(MessageBoxWindow, TheRealBoxHasATitleAndACloseButtonOnly)
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST(MessageBoxWindow, ItsTextCanBeSelectedAndCtrlCCopiesTheSelectionOrAllOfIt)
+{
+    const SeamGuard<MessageBoxService> realBox(nullptr);
+    FakeClipboard clipboard;
+    const QString text = QStringLiteral("0.3 \u2248 0.2 \u00D7 0.5\nFull value: 0.1");
+    std::vector<std::optional<std::string>> copied;
+    Qt::TextInteractionFlags flags;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        flags = label->textInteractionFlags();
+        // The keys go where the focus is, the OK button, or to the text itself once it has the focus.
+        QWidget* focused = box->defaultButton();
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+        copied.push_back(clipboard.content.text);
+        label->setSelection(0, 3);
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+        copied.push_back(clipboard.content.text);
+        label->setSelection(4, 1);
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        copied.push_back(clipboard.content.text);
+        box->accept();
+    });
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    rescue.start(5000);
+    ShowMessageBox({QStringLiteral("Result Matrix"), text, MessageIcon::Information, nullptr});
+    EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(flags & Qt::TextSelectableByKeyboard);
+    ASSERT_EQ(copied.size(), 3u);
+    EXPECT_EQ(copied[0], text.toStdString());
+    EXPECT_EQ(copied[1], std::string("0.3"));
+    EXPECT_EQ(copied[2], std::string("\u2248"));
 }
 
 TEST(MessageBoxWindow, AStrayBoxInATestFailsItInsteadOfBlocking)
