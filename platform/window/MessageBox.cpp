@@ -2,12 +2,13 @@
 
 #include "platform/Seam.h"
 #include "platform/desktop/Clipboard.h"
-#include "platform/window/ErrorReport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+
+#include <exception>
 
 namespace {
 
@@ -45,7 +46,7 @@ public:
             return QObject::eventFilter(watched, event);
         event->accept();
         if (event->type() == QEvent::KeyPress)
-            RunGuarded([this] { copy(); });
+            copy();
         return true;
     }
 
@@ -55,7 +56,13 @@ private:
         if (!m_text)
             return;
         const QString chosen = m_text->hasSelectedText() ? m_text->selectedText() : m_text->text();
-        PlaceTextOnClipboard(chosen.toStdString());
+        try {
+            PlaceTextOnClipboard(chosen.toStdString());
+        } catch (const std::exception& error) {
+            // Told as the error report tells it, in a box over this one.
+            ShowMessageBox({QGuiApplication::applicationDisplayName(), ErrorReportText(QString::fromUtf8(error.what())),
+                            MessageIcon::Error, m_text->window()});
+        }
     }
 
     QLabel* m_text;
@@ -82,6 +89,17 @@ void showRealBox(const MessageBoxRequest& request)
 }
 
 } // namespace
+
+QString ErrorReportText(const QString& message)
+{
+    if (message.isEmpty())
+        return message;
+    // Compare code points, so a final character outside the basic plane counts as one character.
+    const QList<uint> codes = message.toUcs4();
+    if (codes.isEmpty() || codes.last() <= u'.')
+        return message;
+    return message + u'.';
+}
 
 void ShowMessageBox(const MessageBoxRequest& request)
 {

@@ -51,6 +51,7 @@ TEST(MessageBoxWindow, ItsTextCanBeSelectedAndCtrlCCopiesTheSelectionOrAllOfIt)
     FakeClipboard clipboard;
     const QString text = QStringLiteral("0.3 \u2248 0.2 \u00D7 0.5\nFull value: 0.1");
     std::vector<std::optional<std::string>> copied;
+    QString failure;
     Qt::TextInteractionFlags flags;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -68,6 +69,13 @@ TEST(MessageBoxWindow, ItsTextCanBeSelectedAndCtrlCCopiesTheSelectionOrAllOfIt)
         label->setSelection(4, 1);
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         copied.push_back(clipboard.content.text);
+        // A clipboard that will not take the text: said so in a box over this one, nothing copied.
+        clipboard.held = true;
+        const MessageBoxRecorder failures;
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+        copied.push_back(clipboard.content.text);
+        if (failures.boxes().size() == 1)
+            failure = failures.boxes().front().text;
         box->accept();
     });
     QTimer rescue;
@@ -80,10 +88,12 @@ TEST(MessageBoxWindow, ItsTextCanBeSelectedAndCtrlCCopiesTheSelectionOrAllOfIt)
     ShowMessageBox({QStringLiteral("Result Matrix"), text, MessageIcon::Information, nullptr});
     EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
     EXPECT_TRUE(flags & Qt::TextSelectableByKeyboard);
-    ASSERT_EQ(copied.size(), 3u);
+    ASSERT_EQ(copied.size(), 4u);
     EXPECT_EQ(copied[0], text.toStdString());
     EXPECT_EQ(copied[1], std::string("0.3"));
     EXPECT_EQ(copied[2], std::string("\u2248"));
+    EXPECT_EQ(copied[3], std::string("\u2248"));
+    EXPECT_EQ(failure, QStringLiteral("Cannot open clipboard."));
 }
 
 TEST(MessageBoxWindow, AStrayBoxInATestFailsItInsteadOfBlocking)
