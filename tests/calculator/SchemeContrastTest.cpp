@@ -51,6 +51,7 @@ protected:
 
 TEST_P(SchemeContrast, EveryTextAndLineOfTheWindowStandsOutFromWhatItIsDrawnOn)
 {
+    // Set once the window is open, as a change of the desktop's scheme reaches it.
     const SchemeScope scheme(SchemePalette(GetParam()));
     enter({{"12", "3"}, {"4", "5"}}, {{"6", "7"}, {"8", "9"}});
     calculate();
@@ -129,21 +130,17 @@ TEST_P(SchemeContrast, EveryTextAndLineOfTheWindowStandsOutFromWhatItIsDrawnOn)
     EXPECT_LT(contrastOf("btnCopy"), contrastOf("btnCalculate") - 1) << GetParam();
 }
 
-TEST_P(SchemeContrast, AChangeOfSchemeWhileTheWindowIsOpenRepaintsItInTheNewColours)
+TEST_F(SchemeContrast, AWindowThatWentDarkAndBackLooksAsIfItNeverChanged)
 {
-    const QColor before = grabbed().pixelColor(2, 2);
-    QImage after;
-    {
-        const SchemeScope scheme(SchemePalette(GetParam()));
-        after = grabbed();
-        const QColor schemeWindow = SchemePalette(GetParam()).color(QPalette::Window);
-        if (IsLightScheme(GetParam()))
-            EXPECT_EQ(after.pixelColor(2, 2), QColor(232, 232, 255));
-        else
-            // The window's own ground, or its lavender counterpart: near the scheme's window colour.
-            EXPECT_LT(ContrastRatio(after.pixelColor(2, 2), schemeWindow), 1.3) << GetParam();
+    setDimensions(2, 2, 2);
+    const QImage before = grabbed();
+    for (const char* other : {"darker", "white-on-black"}) {
+        {
+            const SchemeScope scheme(SchemePalette(other));
+            EXPECT_NE(grabbed(), before) << other;
+        }
+        EXPECT_EQ(grabbed(), before) << other;
     }
-    EXPECT_EQ(grabbed().pixelColor(2, 2), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, SchemeContrast, ::testing::ValuesIn(SchemeNames), SchemeTestName);

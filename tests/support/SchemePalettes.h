@@ -73,14 +73,14 @@ inline QPalette twoColours(QRgb ground, QRgb ink)
 inline QPalette SchemePalette(const std::string& name)
 {
     using namespace scheme_palettes;
-    // As the desktop's dark GTK theme reaches Qt through its GTK platform theme.
+    // What Qt's GTK platform theme makes of the desktop's dark GTK theme (read from a running program).
     QPalette adwaitaDark =
-        fromRoleList({0xffeeeeec, 0xff353535, 0xff4a4a4a, 0xff424242, 0xff1e1e1e, 0xff282828, 0xffeeeeec,
-                      0xffffffff, 0xffeeeeec, 0xff2d2d2d, 0xff353535, 0xff000000, 0xff15539e, 0xffffffff,
-                      0xff3584e4, 0xff1b6acb, 0xff323232, 0xff000000, 0xff1c1c1c, 0xffffffff, 0xff919190},
-                     {0xff919190, 0xff353535, 0xff4a4a4a, 0xff424242, 0xff1e1e1e, 0xff282828, 0xff919190,
-                      0xffffffff, 0xff919190, 0xff2d2d2d, 0xff353535, 0xff000000, 0xff15539e, 0xff919190,
-                      0xff3584e4, 0xff1b6acb, 0xff323232, 0xff000000, 0xff1c1c1c, 0xffffffff, 0xff919190});
+        fromRoleList({0xfff0f0f0, 0xff323232, 0xff4b4b4b, 0xff2a2a2a, 0xff212121, 0xff262626, 0xfff0f0f0,
+                      0xff4b4b4b, 0xfff0f0f0, 0xff242424, 0xff323232, 0xff191919, 0xff308cc6, 0xfff0f0f0,
+                      0xff308cc6, 0xffff00ff, 0xff2b2b2b, 0xff000000, 0xffffffdc, 0xff000000, 0x80f0f0f0},
+                     {0xff828282, 0xff323232, 0xff4b4b4b, 0xff2a2a2a, 0xffbebebe, 0xff262626, 0xff828282,
+                      0xff4b4b4b, 0xff828282, 0xff323232, 0xff323232, 0xff252525, 0xff919191, 0xfff0f0f0,
+                      0xff308cc6, 0xffff00ff, 0xff2b2b2b, 0xff000000, 0xffffffdc, 0xff000000, 0x80f0f0f0});
     // The "darker" colour file of the Qt configuration tool, as it ships.
     QPalette darker =
         fromRoleList({0xffffffff, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xffffffff,

@@ -14,17 +14,23 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
-TEST(MessageBoxWindow, TheRealBoxHasATitleAndACloseButtonOnly)
+// Shows the real box and runs `whileOpen` on it once it is up, then closes it; a box that the test left
+// open is closed after a while rather than blocking. False when no box came up.
+bool ShowRealBox(const MessageBoxRequest& request, const std::function<void(QMessageBox&)>& whileOpen)
 {
     const SeamGuard<MessageBoxService> realBox(nullptr);
-    Qt::WindowFlags flags;
     bool seen = false;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             seen = true;
-            flags = box->windowFlags();
+            whileOpen(*box);
             box->accept();
         }
     });
@@ -35,8 +41,15 @@ TEST(MessageBoxWindow, TheRealBoxHasATitleAndACloseButtonOnly)
             modal->close();
     });
     rescue.start(5000);
-    ShowMessageBox({QStringLiteral("Error"), QStringLiteral("Range check error"), MessageIcon::Error, nullptr});
-    ASSERT_TRUE(seen);
+    ShowMessageBox(request);
+    return seen;
+}
+
+TEST(MessageBoxWindow, TheRealBoxHasATitleAndACloseButtonOnly)
+{
+    Qt::WindowFlags flags;
+    ASSERT_TRUE(ShowRealBox({QStringLiteral("Error"), QStringLiteral("Range check error"), MessageIcon::Error, nullptr},
+                            [&](QMessageBox& box) { flags = box.windowFlags(); }));
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
     // Decorations of Qt's own (Wayland) follow the hints only when the flags customise them.
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
@@ -47,52 +60,35 @@ TEST(MessageBoxWindow, TheRealBoxHasATitleAndACloseButtonOnly)
 
 TEST(MessageBoxWindow, ItsTextCanBeSelectedAndCtrlCCopiesTheSelectionOrAllOfIt)
 {
-    const SeamGuard<MessageBoxService> realBox(nullptr);
     FakeClipboard clipboard;
     const QString text = QStringLiteral("0.3 \u2248 0.2 \u00D7 0.5\nFull value: 0.1");
     std::vector<std::optional<std::string>> copied;
     QString failure;
     Qt::TextInteractionFlags flags;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const auto open = [&](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         flags = label->textInteractionFlags();
         // The keys go where the focus is, the OK button, or to the text itself once it has the focus.
-        QWidget* focused = box->defaultButton();
-        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
-        copied.push_back(clipboard.content.text);
+        const auto copy = [&](QWidget* to) {
+            QTest::keyClick(to, Qt::Key_C, Qt::ControlModifier);
+            copied.push_back(clipboard.content.text);
+        };
+        copy(box.defaultButton());
         label->setSelection(0, 3);
-        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
-        copied.push_back(clipboard.content.text);
+        copy(box.defaultButton());
         label->setSelection(4, 1);
-        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
-        copied.push_back(clipboard.content.text);
+        copy(label);
         // A clipboard that will not take the text: said so in a box over this one, nothing copied.
         clipboard.held = true;
         const MessageBoxRecorder failures;
-        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
-        copied.push_back(clipboard.content.text);
+        copy(box.defaultButton());
         if (failures.boxes().size() == 1)
             failure = failures.boxes().front().text;
-        box->accept();
-    });
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    rescue.start(5000);
-    ShowMessageBox({QStringLiteral("Result Matrix"), text, MessageIcon::Information, nullptr});
+    };
+    ASSERT_TRUE(ShowRealBox({QStringLiteral("Result Matrix"), text, MessageIcon::Information, nullptr}, open));
     EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
     EXPECT_TRUE(flags & Qt::TextSelectableByKeyboard);
-    ASSERT_EQ(copied.size(), 4u);
-    EXPECT_EQ(copied[0], text.toStdString());
-    EXPECT_EQ(copied[1], std::string("0.3"));
-    EXPECT_EQ(copied[2], std::string("\u2248"));
-    EXPECT_EQ(copied[3], std::string("\u2248"));
+    EXPECT_EQ(copied, (std::vector<std::optional<std::string>>{text.toStdString(), "0.3", "\u2248", "\u2248"}));
     EXPECT_EQ(failure, QStringLiteral("Cannot open clipboard."));
 }
 
