@@ -10,9 +10,11 @@
 #include "platform/layout/LayoutGroup.h"
 #include "platform/layout/LayoutItem.h"
 #include "platform/layout/LayoutLook.h"
+#include "platform/layout/ScrollingClient.h"
 #include "platform/paint/ColorValue.h"
 #include "platform/paint/Drawing.h"
 #include "platform/paint/PixelFont.h"
+#include "platform/paint/Scheme.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/ValueDisplay.h"
@@ -105,12 +107,14 @@ TFM_Main::TFM_Main(QWidget* parent)
     setObjectName(QStringLiteral("FM_Main"));
     setWindowTitle(QStringLiteral("Quorlin"));
     setFont(PixelFont(FontFace, WindowFontPixels));
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, ResolveColor(WindowColor));
-    setPalette(windowPalette);
+    // The window's lavender, or its counterpart in a dark or high-contrast scheme.
+    FollowScheme(this, [this] {
+        QPalette own;
+        own.setColor(QPalette::Window, SchemeColor(WindowColor, FixedUse::Surface));
+        setPalette(own);
+    });
     setAutoFillBackground(true);
-    setMinimumSize(ClientWidth, ClientHeight);
-    resize(ClientWidth, ClientHeight);
+    setDesignedClientSize(QSize(ClientWidth, ClientHeight));
 
     createLooks();
     createComponents();
@@ -204,11 +208,12 @@ void TFM_Main::createComponents()
 
 void TFM_Main::createLayout()
 {
-    dxLayoutControl1 = new QWidget(this);
+    dxLayoutControl1 = new QWidget;
     dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
     auto* client = new QVBoxLayout(this);
     client->setContentsMargins(0, 0, 0, 0);
-    client->addWidget(dxLayoutControl1);
+    // On a screen smaller than the window's design the layout compresses, then scrolls.
+    client->addWidget(new ScrollingClient(dxLayoutControl1, this));
     auto* container = new QVBoxLayout(dxLayoutControl1);
     container->setContentsMargins(0, 0, 0, 0);
 

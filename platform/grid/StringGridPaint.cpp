@@ -3,6 +3,7 @@
 
 #include "platform/grid/GridInplaceEditor.h"
 #include "platform/paint/ColorValue.h"
+#include "platform/paint/Scheme.h"
 #include "platform/window/ErrorReport.h"
 
 #include <QFontMetrics>
@@ -98,7 +99,8 @@ void StringGrid::paintCells(QPainter& painter, const QRegion& region)
         }
     }
 
-    const QColor line = background == LineColor ? LineColorOnSilver : LineColor;
+    const QColor line =
+        SchemeColor(background == LineColor ? LineColorOnSilver : LineColor, FixedUse::Line, {background});
     for (int c = firstCol; c <= lastCol; ++c)
         painter.fillRect(QRect(c * ColPitch + DefaultColWidth, 0, GridLineWidth, cellsBottom), line);
     for (int r = firstRow; r <= lastRow; ++r)
@@ -121,8 +123,12 @@ void StringGrid::paintCell(QPainter& painter, int col, int row, const QRect& rec
     painter.save();
     painter.setFont(font());
     const bool highlighted = state.selected && !state.focused;
-    const QColor fill = ResolveColor(highlighted ? clHighlight : clWindow);
+    QColor fill = ResolveColor(highlighted ? clHighlight : clWindow);
     const QColor text = ResolveColor(highlighted ? clHighlightText : clWindowText);
+    // A dark or high-contrast scheme's highlight is deepened (or lightened) until its text reads; a light
+    // scheme's stays as the desktop gives it.
+    if (highlighted && CurrentScheme() != SchemeKind::Light)
+        fill = ReadableOn(fill, text, TextContrast);
     painter.setBrush(fill);
     painter.setPen(text);
     painter.fillRect(rect, fill);

@@ -348,7 +348,7 @@ TEST_F(GridMenuTest, TooltipsAndShowCalculationTellTheWholeTextAndHowAResultWasR
     StringGrid* r = grid("grdMatrixR");
     enter({{"2", "1"}}, {{"0.123456789"}, {"1000"}});
     calculate();
-    const QString explained = QStringLiteral("1,000.246914 = 2 \u00D7 0.123456789 + 1 \u00D7 1000\n"
+    const QString explained = QStringLiteral("1,000.246914 \u2248 2 \u00D7 0.123456789 + 1 \u00D7 1000\n"
                                              "Full value: 1000.246913578");
     EXPECT_EQ(toolTip(r, 0, 0), explained);
     EXPECT_EQ(toolTip(grid("grdMatrixB"), 0, 0), QStringLiteral("0.123456789")); // cut: shown whole
