@@ -57,7 +57,7 @@ StringGrid::StringGrid(QWidget* parent)
     connect(m_editor, &GridInplaceEditor::tabPressed, this, &StringGrid::onEditorTab);
     connect(m_editor, &GridInplaceEditor::focusLeft, this, &StringGrid::onEditorFocusLeft);
     connect(m_editor, &GridInplaceEditor::textChanged, this, &StringGrid::onEditorTextChanged);
-    m_drag = new GridDragScroll(this);
+    m_drag = new GridDragScroll(this, [this](const QPoint& pos, bool step) { return dragTo(pos, step); });
 
     setModel(nullptr);
 }

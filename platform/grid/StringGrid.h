@@ -122,8 +122,6 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    friend class GridDragScroll;
-
     struct CellHit
     {
         bool inside = false;
@@ -161,6 +159,8 @@ private:
     // false for keys that are not in it.
     bool navigate(int key, Qt::KeyboardModifiers modifiers);
     void takeFocus(Qt::FocusReason reason);
+    // A drag of a display-only grid reached `pos`: see GridDragScroll::Follow.
+    bool dragTo(const QPoint& pos, bool step);
 
     // Hosting the editor (StringGridEditor.cpp).
     void openEditor(bool selectAll);

@@ -247,3 +247,15 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event)
         m_drag->stop();
     event->accept();
 }
+
+bool StringGrid::dragTo(const QPoint& pos, bool step)
+{
+    const qint64 visibleRight = (lastFullyVisibleCol() - m_leftCol + 1) * ColPitch;
+    const qint64 visibleBottom = (lastFullyVisibleRow() - m_topRow + 1) * RowPitch;
+    const int dx = pos.x() < 0 ? -1 : (pos.x() >= visibleRight ? 1 : 0);
+    const int dy = pos.y() < 0 ? -1 : (pos.y() >= visibleBottom ? 1 : 0);
+    const qint64 col = dx == 0 ? qint64(m_leftCol) + pos.x() / ColPitch : qint64(m_col) + (step ? dx : 0);
+    const qint64 row = dy == 0 ? qint64(m_topRow) + pos.y() / RowPitch : qint64(m_row) + (step ? dy : 0);
+    moveCurrent(col, row);
+    return dx != 0 || dy != 0;
+}
