@@ -12,6 +12,40 @@ int PastedBlock::width() const
     return int(widest);
 }
 
+bool BlockBuilder::startRow()
+{
+    if (m_tooLarge || m_block.height() == m_room.rows) {
+        m_tooLarge = true;
+        m_block.rows.clear();
+        return false;
+    }
+    m_block.rows.emplace_back();
+    return true;
+}
+
+bool BlockBuilder::addField(std::string field)
+{
+    if (!m_tooLarge && m_block.rows.empty() && !startRow())
+        return false;
+    if (m_tooLarge || int(m_block.rows.back().size()) == m_room.cols) {
+        m_tooLarge = true;
+        m_block.rows.clear();
+        return false;
+    }
+    m_block.rows.back().push_back(std::move(field));
+    return true;
+}
+
+PastedBlock BlockBuilder::take()
+{
+    if (m_tooLarge)
+        return PastedBlock{PastedBlock::Fit::TooLarge, {}};
+    if (m_block.width() == 0)
+        return PastedBlock{};
+    m_block.fit = PastedBlock::Fit::Fits;
+    return std::move(m_block);
+}
+
 PastedBlock ReadTabSeparatedBlock(std::string_view text, BlockRoom room, const NumberSeparators& separators)
 {
     // The fields are kept as views into `text` until the whole block is known to fit.

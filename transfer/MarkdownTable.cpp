@@ -1,0 +1,137 @@
+#include "transfer/MarkdownTable.h"
+
+#include "transfer/PastedField.h"
+
+
+namespace {
+
+bool isPunctuation(char c)
+{
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
+}
+
+// The line at `at` (without its line break), the cursor moved past it.
+std::string_view nextLine(std::string_view text, std::size_t& at)
+{
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    at = end;
+    if (at < text.size())
+        at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    return line;
+}
+
+// Hands each raw cell of a row (between unescaped pipes, the outer ones optional) to `take` until it answers
+// false; answers whether every cell was taken.
+template <typename Take>
+bool forEachCell(std::string_view line, Take take)
+{
+    line = TrimmedField(line);
+    if (line.starts_with('|'))
+        line.remove_prefix(1);
+    if (line.ends_with('|') && !line.ends_with("\\|"))
+        line.remove_suffix(1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\') {
+            ++i;
+        } else if (line[i] == '|') {
+            if (!take(line.substr(start, i - start)))
+                return false;
+            start = i + 1;
+        }
+    }
+    return take(line.substr(start));
+}
+
+bool isDelimiterRow(std::string_view line)
+{
+    if (line.find('-') == std::string_view::npos || line.find_first_not_of("|:- \t") != std::string_view::npos)
+        return false;
+    return forEachCell(line, [](std::string_view cell) {
+        std::string_view mark = TrimmedField(cell);
+        if (mark.starts_with(':'))
+            mark.remove_prefix(1);
+        if (mark.ends_with(':'))
+            mark.remove_suffix(1);
+        return !mark.empty() && mark.find_first_not_of('-') == std::string_view::npos;
+    });
+}
+
+// What a cell shows: escapes undone, <br> a line break.
+std::string shownText(std::string_view cell)
+{
+    std::string out;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size() && isPunctuation(cell[i + 1])) {
+            out += cell[++i];
+            continue;
+        }
+        bool lineBreak = false;
+        for (const std::string_view tag : {"<br>", "<br/>", "<br />", "<BR>"}) {
+            if (cell.compare(i, tag.size(), tag) == 0) {
+                out += '\n';
+                i += tag.size() - 1;
+                lineBreak = true;
+                break;
+            }
+        }
+        if (!lineBreak)
+            out += cell[i];
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<PastedBlock> ReadMarkdownTable(std::string_view text, BlockRoom room,
+                                             const NumberSeparators& separators)
+{
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view header = nextLine(text, at);
+    std::size_t afterHeader = at;
+    const bool delimited = isDelimiterRow(nextLine(text, afterHeader));
+    if (!delimited && !TrimmedField(header).starts_with('|'))
+        return std::nullopt;
+    if (delimited && header.find('|') == std::string_view::npos)
+        return std::nullopt;
+
+    BlockBuilder builder(room);
+    const auto addRow = [&](std::string_view line) {
+        return builder.startRow() && forEachCell(line, [&](std::string_view cell) {
+                   return builder.addField(PastedFieldText(shownText(cell), separators));
+               });
+    };
+    if (delimited) {
+        bool number = false;
+        bool word = false;
+        int cells = 0;
+        forEachCell(header, [&](std::string_view cell) {
+            const std::string stored = PastedFieldText(shownText(cell), separators);
+            number = number || IsPastedNumber(stored, separators);
+            word = word || (!stored.empty() && !IsPastedNumber(stored, separators));
+            return ++cells <= room.cols;
+        });
+        if (number && !word && !addRow(header))
+            return builder.take();
+        at = afterHeader;
+    } else {
+        at = text.find_first_not_of(" \t\r\n");
+    }
+    while (at < text.size()) {
+        const std::string_view line = nextLine(text, at);
+        if (TrimmedField(line).empty()) {
+            // The table ends at a blank line, and nothing may follow it.
+            if (text.find_first_not_of(" \t\r\n", at) != std::string_view::npos)
+                return std::nullopt;
+            break;
+        }
+        if (line.find('|') == std::string_view::npos || (!delimited && !TrimmedField(line).starts_with('|')))
+            return std::nullopt;
+        if (!addRow(line))
+            return builder.take();
+    }
+    return builder.take();
+}
