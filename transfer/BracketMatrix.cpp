@@ -371,7 +371,10 @@ private:
         char32_t point = 0;
         for (int i = 0; i < digits; ++i) {
             const char c = peek();
-            const int value = IsDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+            const int value = IsDigit(c)               ? c - '0'
+                              : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                              : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                       : -1;
             if (value < 0)
                 return std::string();
             point = point * 16 + char32_t(value);
@@ -389,8 +392,7 @@ private:
 
 } // namespace
 
-std::optional<PastedBlock> ReadBracketMatrix(std::string_view text, BlockRoom room,
-                                             const NumberSeparators& separators)
+std::optional<PastedBlock> ReadBracketMatrix(std::string_view text, BlockRoom room, const NumberSeparators& separators)
 {
     return BracketReader(text, room, separators).read();
 }

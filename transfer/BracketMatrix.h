@@ -17,5 +17,4 @@
 // as "NAN"; a string as its text, unescaped the way its language escapes it; anything else as its text
 // (PastedFieldText). Nothing when the text is not one of these, or has more after it; TooLarge as soon as a row
 // or a cell lies beyond the room.
-std::optional<PastedBlock> ReadBracketMatrix(std::string_view text, BlockRoom room,
-                                             const NumberSeparators& separators);
+std::optional<PastedBlock> ReadBracketMatrix(std::string_view text, BlockRoom room, const NumberSeparators& separators);

@@ -223,7 +223,7 @@ std::string WriteNumPy(const CopiedRows& rows)
 
 std::string WriteWolfram(const CopiedRows& rows)
 {
-    const Language wolfram{false, "Infinity", "-Infinity", "Indeterminate", wolframString,
-                           [](std::string number) { return wolframNumber(number); }};
+    const Language wolfram{false,           "Infinity",    "-Infinity",
+                           "Indeterminate", wolframString, [](std::string number) { return wolframNumber(number); }};
     return "{" + joined(rows, wolfram, "{", ", ", "}", ", ") + "}";
 }

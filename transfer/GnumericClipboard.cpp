@@ -152,8 +152,8 @@ xmlSAXHandler rangeEvents()
     xmlSAXHandler events;
     std::memset(&events, 0, sizeof events);
     events.initialized = XML_SAX2_MAGIC;
-    events.startElementNs = [](void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int,
-                               const xmlChar**, int count, int, const xmlChar** attributes) {
+    events.startElementNs = [](void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                               int count, int, const xmlChar** attributes) {
         readerOf(context).startElement(reinterpret_cast<const char*>(name), attributes, count);
         stopWhenDone(context);
     };

@@ -90,8 +90,7 @@ void HtmlAttributeLimit::filter(std::string_view piece, std::string& out)
         }
         // An attribute beyond the limit is left out with the blanks before it, up to the tag's end.
         const bool inTag = m_state == State::Name || m_state == State::AfterName || m_state == State::BeforeValue
-                           || m_state == State::QuotedValue || m_state == State::Value
-                           || m_state == State::BeforeName;
+                           || m_state == State::QuotedValue || m_state == State::Value || m_state == State::BeforeName;
         keep = !(inTag && m_attributes > MaxAttributes);
         if (keep)
             out += c;

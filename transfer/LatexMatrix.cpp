@@ -118,7 +118,7 @@ std::string withExponent(const std::string& text)
     return text.substr(0, times) + "E" + exponent;
 }
 
-constexpr std::array<std::string_view, 7> Environments{"matrix",  "bmatrix", "pmatrix", "vmatrix",
+constexpr std::array<std::string_view, 7> Environments{"matrix",  "bmatrix", "pmatrix",    "vmatrix",
                                                        "Bmatrix", "Vmatrix", "smallmatrix"};
 
 class LatexReader

@@ -2,7 +2,6 @@
 
 #include "transfer/PastedField.h"
 
-
 namespace {
 
 bool isPunctuation(char c)
@@ -84,8 +83,7 @@ std::string shownText(std::string_view cell)
 
 } // namespace
 
-std::optional<PastedBlock> ReadMarkdownTable(std::string_view text, BlockRoom room,
-                                             const NumberSeparators& separators)
+std::optional<PastedBlock> ReadMarkdownTable(std::string_view text, BlockRoom room, const NumberSeparators& separators)
 {
     std::size_t at = text.find_first_not_of(" \t\r\n");
     if (at == std::string_view::npos)

@@ -12,5 +12,4 @@
 // the text is not such a table alone; TooLarge as soon as a row or a cell lies beyond the room.
 //   "|  |  |\n|--:|--:|\n| 1 | 2.5 |\n| -3 | 4 |\n" -> {{"1", "2.5"}, {"-3", "4"}}
 //   "| 1 | 2 |\n|---|---|\n| 3 | 4 |" -> {{"1", "2"}, {"3", "4"}}
-std::optional<PastedBlock> ReadMarkdownTable(std::string_view text, BlockRoom room,
-                                             const NumberSeparators& separators);
+std::optional<PastedBlock> ReadMarkdownTable(std::string_view text, BlockRoom room, const NumberSeparators& separators);

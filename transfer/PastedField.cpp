@@ -230,7 +230,8 @@ std::string FullValueFieldText(std::string_view value, const NumberSeparators& s
         ++i;
     std::size_t mantissa = digitsFrom();
     const std::size_t point = i;
-    if (i < value.size() && value[i] == '.') {
+    // A sheet writes the value with the decimal mark of its own locale, and never groups it.
+    if (i < value.size() && (value[i] == '.' || value[i] == ',')) {
         ++i;
         mantissa += digitsFrom();
     }
@@ -246,7 +247,7 @@ std::string FullValueFieldText(std::string_view value, const NumberSeparators& s
     if (i != value.size())
         return std::string();
     std::string out(value);
-    if (point < out.size() && out[point] == '.')
+    if (point < out.size() && (out[point] == '.' || out[point] == ','))
         out.replace(point, 1, Utf8Of(separators.decimal));
     if (out.front() == '+')
         out.erase(0, 1);

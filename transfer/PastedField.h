@@ -13,9 +13,11 @@
 // A minus sign U+2212 in a number is stored as "-": "\u22122.5" -> "-2.5"; in other texts it stays.
 std::string PastedFieldText(std::string_view text, const NumberSeparators& separators);
 
-// A spreadsheet's full value ("3.14159265", "-1.5E-20": '.' and digits, an optional exponent) written with
-// the current decimal separator; empty when `value` is not such a number.
+// A spreadsheet's full value ("3.14159265", "-1.5E-20": digits with '.' or, from a sheet in a locale that writes
+// it so, ',' as the decimal mark, an optional exponent) written with the current decimal separator; empty when
+// `value` is not such a number.
 //   with ',': "3.14159265" -> "3,14159265"    "1E+300" -> "1E+300"    "abc", "1.2.3", "" -> ""
+//   with '.': "3,14159265" -> "3.14159265"    "-1E-020" -> "-1E-020"
 std::string FullValueFieldText(std::string_view value, const NumberSeparators& separators);
 
 // Whether a stored field is written as a number with these separators: an optional sign, digits with at most one

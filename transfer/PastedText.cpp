@@ -12,8 +12,8 @@ PastedText ReadPastedText(std::string_view text, BlockRoom room, const NumberSep
 {
     using Reader = std::optional<PastedBlock> (*)(std::string_view, BlockRoom, const NumberSeparators&);
     const std::pair<TextForm, Reader> readers[] = {
-        {TextForm::Latex, ReadLatexMatrix},   {TextForm::Code, ReadBracketMatrix},
-        {TextForm::Markdown, ReadMarkdownTable}, {TextForm::Csv, ReadCsvBlock},
+        {TextForm::Latex, ReadLatexMatrix},       {TextForm::Code, ReadBracketMatrix},
+        {TextForm::Markdown, ReadMarkdownTable},  {TextForm::Csv, ReadCsvBlock},
         {TextForm::SpacedLines, ReadSpacedLines},
     };
     for (const auto& [form, reader] : readers) {

@@ -6,12 +6,12 @@
 
 // The forms a pasted text may take, in the order they are tried; the first that the text is taken for wins.
 enum class TextForm {
-    Latex,          // a LaTeX matrix environment (ReadLatexMatrix)
-    Code,           // MATLAB/Octave, NumPy or Wolfram brackets (ReadBracketMatrix)
-    Markdown,       // a pipe table (ReadMarkdownTable)
-    Csv,            // comma-separated numbers (ReadCsvBlock)
-    SpacedLines,    // lines of numbers apart at blanks (ReadSpacedLines)
-    TabSeparated,   // everything else, as it always was (ReadTabSeparatedBlock)
+    Latex,        // a LaTeX matrix environment (ReadLatexMatrix)
+    Code,         // MATLAB/Octave, NumPy or Wolfram brackets (ReadBracketMatrix)
+    Markdown,     // a pipe table (ReadMarkdownTable)
+    Csv,          // comma-separated numbers (ReadCsvBlock)
+    SpacedLines,  // lines of numbers apart at blanks (ReadSpacedLines)
+    TabSeparated, // everything else, as it always was (ReadTabSeparatedBlock)
 };
 
 struct PastedText

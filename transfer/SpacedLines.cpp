@@ -128,8 +128,9 @@ std::optional<PastedBlock> ReadSpacedLines(std::string_view text, BlockRoom room
         std::vector<std::string>& stored = block.rows.emplace_back();
         for (const std::string_view field : fields) {
             std::string special = specialValue(field);
-            stored.push_back(locale ? PastedFieldText(field, separators)
-                                    : !special.empty() ? std::move(special) : CodeNumberFieldText(field, separators));
+            stored.push_back(locale             ? PastedFieldText(field, separators)
+                             : !special.empty() ? std::move(special)
+                                                : CodeNumberFieldText(field, separators));
         }
     }
     return block;
