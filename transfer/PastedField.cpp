@@ -182,8 +182,11 @@ std::string CodeNumberFieldText(std::string_view token, const NumberSeparators& 
         const std::size_t fraction = skipDigits(text, at);
         if (whole + fraction == 0)
             return std::string();
-        if (fraction)
-            number += "." + text.substr(fractionStart, fraction);
+        // Zeros that end the fraction are the printer's padding: "2.5000" is 2.5.
+        std::string digits = text.substr(fractionStart, fraction);
+        digits.erase(std::min(digits.find_last_not_of('0') + 1, digits.size()));
+        if (!digits.empty())
+            number += "." + digits;
     } else if (whole == 0) {
         return std::string();
     }
@@ -203,13 +206,16 @@ std::string CodeNumberFieldText(std::string_view token, const NumberSeparators& 
         exponentMark = 2;
     if (exponentMark) {
         at += exponentMark;
-        number += 'e';
+        const bool negative = at < text.size() && text[at] == '-';
         if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-            number += text[at++] == '-' ? "-" : "";
+            ++at;
         const std::size_t exponentStart = at;
         if (skipDigits(text, at) == 0)
             return std::string();
-        number += text.substr(exponentStart, at - exponentStart);
+        std::string exponent = text.substr(exponentStart, at - exponentStart);
+        exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size()));
+        if (!exponent.empty())
+            number += (negative ? "e-" : "e") + exponent;
     }
     if (at != text.size())
         return std::string();

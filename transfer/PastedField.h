@@ -31,8 +31,10 @@ bool PastesAsNumber(std::string_view field, const NumberSeparators& separators);
 
 // A number as code writes it ('.' as the decimal mark whatever the locale, an exponent after e, E or *^, a
 // precision mark after `, U+2212 or '-' as minus) stored with the current decimal separator, without a '+', a
-// point that ends the digits, or a precision mark; empty when `token` is no such number. With ',':
-//   "2.5" -> "2,5"    "1." -> "1"    ".5" -> "0,5"    "-1.5e-20" -> "-1,5e-20"    "1.5*^-20" -> "1,5e-20"
+// point or zeros that end the digits, a zero exponent, or a precision mark; empty when `token` is no such
+// number. With ',':
+//   "2.5" -> "2,5"    "1." -> "1"    "2.5000" -> "2,5"    ".5" -> "0,5"    "1.e+00" -> "1"
+//   "-1.5e-20" -> "-1,5e-20"    "1.5*^-20" -> "1,5e-20"    "1e+300" -> "1e300"
 //   "1.5`20." -> "1,5"    "+3" -> "3"    "1,5", "inf", "1e", "." -> ""
 std::string CodeNumberFieldText(std::string_view token, const NumberSeparators& separators);
 

@@ -37,8 +37,8 @@ bool isNameLine(std::string_view line)
 bool isColumnsLine(std::string_view line)
 {
     line = TrimmedField(line);
-    return (line.starts_with("Columns ") || line.starts_with("Column ")) && line.size() > 7
-           && IsDigit(TrimmedField(line.substr(6))[0]);
+    const std::size_t word = line.starts_with("Columns ") ? 8 : line.starts_with("Column ") ? 7 : 0;
+    return word > 0 && line.size() > word && IsDigit(line[word]);
 }
 
 std::string specialValue(std::string_view field)

@@ -55,19 +55,30 @@ TEST(CopyAs, CodeCarriesFullValuesAndQuotesEveryOtherCell)
     };
     const Case cases[] = {
         {{{number("0.333333", third), number("1,000.246914", 1000.246913578L)}},
-         "[0.33333333333333333334 1000.246913578]", "np.array([[0.33333333333333333334, 1000.246913578]])",
+         "[0.33333333333333333334 1000.246913578]",
+         "np.array([[0.33333333333333333334, 1000.246913578]])",
          "{{0.33333333333333333334, 1000.246913578}}"},
-        {{{text("it's"), text("a\"b\\c")}}, "{'it''s', 'a\"b\\c'}", "np.array([['it\\'s', 'a\"b\\\\c']], dtype=object)",
+        {{{text("it's"), text("a\"b\\c")}},
+         "{'it''s', 'a\"b\\c'}",
+         "np.array([['it\\'s', 'a\"b\\\\c']], dtype=object)",
          "{{\"it's\", \"a\\\"b\\\\c\"}}"},
-        {{{text("a\nb"), text("")}}, "{['a' char(10) 'b'], ''}", "np.array([['a\\nb', '']], dtype=object)",
+        {{{text("a\nb"), text("")}},
+         "{['a' char(10) 'b'], ''}",
+         "np.array([['a\\nb', '']], dtype=object)",
          "{{\"a\\nb\", \"\"}}"},
         // A value no double holds stays text where the language's numbers are doubles.
-        {{{number("1E4000", huge), number("1", 1)}}, "{'1E4000', 1}", "np.array([['1E4000', 1]], dtype=object)",
+        {{{number("1E4000", huge), number("1", 1)}},
+         "{'1E4000', 1}",
+         "np.array([['1E4000', 1]], dtype=object)",
          "{{1.*^4000, 1}}"},
-        {{{number("1E-20", 1e-20L), number("2^64", 18446744073709551616.0L)}}, "[1e-20 18446744073709551616]",
-         "np.array([[1e-20, 18446744073709551616.0]])", "{{1.*^-20, 18446744073709551616}}"},
-        {{{number("INF", infinity), number("-INF", -infinity), number("NAN", std::nan(""))}}, "[Inf -Inf NaN]",
-         "np.array([[np.inf, -np.inf, np.nan]])", "{{Infinity, -Infinity, Indeterminate}}"},
+        {{{number("1E-20", 1e-20L), number("2^64", 18446744073709551616.0L)}},
+         "[1e-20 18446744073709551616]",
+         "np.array([[1e-20, 18446744073709551616.0]])",
+         "{{1.*^-20, 18446744073709551616}}"},
+        {{{number("INF", infinity), number("-INF", -infinity), number("NAN", std::nan(""))}},
+         "[Inf -Inf NaN]",
+         "np.array([[np.inf, -np.inf, np.nan]])",
+         "{{Infinity, -Infinity, Indeterminate}}"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WriteNotation(Notation::Matlab, c.rows), c.matlab);
