@@ -86,8 +86,13 @@ std::string markdownCell(const std::string& text)
             out += "<br>";
         } else if (c == '\r' || c == '\t') {
             out += ' ';
+        } else if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
         } else {
-            if (std::string_view("\\|*_`[]<>&").find(c) != std::string_view::npos)
+            // Escapes every Markdown reader undoes; '&' and '<' go as entities, which some readers do not escape.
+            if (std::string_view("\\|*_`[]>").find(c) != std::string_view::npos)
                 out += '\\';
             out += c;
         }

@@ -14,6 +14,6 @@
 std::string WriteLatex(const CopiedRows& rows);
 
 // Markdown: a pipe table with a blank header row (Markdown requires one) and right-aligned columns; pipes,
-// backslashes and the inline markup characters escaped, a line break written <br>.
+// backslashes and the inline markup characters escaped, '&' and '<' as &amp; and &lt;, a line break as <br>.
 //   {{"1", "a|b"}} -> "|  |  |\n|--:|--:|\n| 1 | a\|b |\n"
 std::string WriteMarkdown(const CopiedRows& rows);

@@ -2,6 +2,8 @@
 
 #include "transfer/PastedField.h"
 
+#include <utility>
+
 namespace {
 
 bool isPunctuation(char c)
@@ -57,7 +59,12 @@ bool isDelimiterRow(std::string_view line)
     });
 }
 
-// What a cell shows: escapes undone, <br> a line break.
+constexpr std::pair<std::string_view, std::string_view> Replacements[] = {
+    {"<br>", "\n"}, {"<br/>", "\n"}, {"<br />", "\n"}, {"<BR>", "\n"},       {"&amp;", "&"},
+    {"&lt;", "<"},  {"&gt;", ">"},   {"&quot;", "\""}, {"&nbsp;", "\u00A0"},
+};
+
+// What a cell shows: escapes undone, entities as their characters, <br> a line break.
 std::string shownText(std::string_view cell)
 {
     std::string out;
@@ -66,16 +73,16 @@ std::string shownText(std::string_view cell)
             out += cell[++i];
             continue;
         }
-        bool lineBreak = false;
-        for (const std::string_view tag : {"<br>", "<br/>", "<br />", "<BR>"}) {
-            if (cell.compare(i, tag.size(), tag) == 0) {
-                out += '\n';
-                i += tag.size() - 1;
-                lineBreak = true;
+        bool replaced = false;
+        for (const auto& [written, shows] : Replacements) {
+            if (cell.compare(i, written.size(), written) == 0) {
+                out += shows;
+                i += written.size() - 1;
+                replaced = true;
                 break;
             }
         }
-        if (!lineBreak)
+        if (!replaced)
             out += cell[i];
     }
     return out;

@@ -97,7 +97,7 @@ TEST(CopyAs, DocumentsShowTheTextsWithTheirGroupingAndEscapes)
               "\\text{\\{\\textasciitilde{}\\textasciicircum{}\\}}\n\\end{bmatrix}\n");
     EXPECT_EQ(WriteNotation(Notation::Markdown, rows),
               "|  |  |  |\n|--:|--:|--:|\n| 1,000.5 | 1.000,5 | 1\u202F000,5 |\n"
-              "| 50% \\& $x\\_1$ | a\\|b\\\\c | {~^} |\n");
+              "| 50% &amp; $x\\_1$ | a\\|b\\\\c | {~^} |\n");
 }
 
 TEST(CopyAs, EveryCopiedFormPastesBackAsTheSameCellsInEachLocale)

@@ -90,10 +90,12 @@ TEST(PastedNotation, DocumentsAndLinesAsTheirProgramsPrintThem)
          "1000.5|x/-3|4"},
         {"$$\\left[\\begin{array}{c|c} 1 & 2 \\\\ \\hline 3 & 4 \\\\ \\end{array}\\right]$$", Point, TextForm::Latex,
          "1|2/3|4"},
-        {"\\[\\begin{pmatrix} 1.5 \\times 10^{-3} & 2 % note\n\\\\[2pt] 1\\,000{,}5 & \\textbackslash{} \\end{pmatrix}\\]",
+        {"\\[\\begin{pmatrix} 1.5 \\times 10^{-3} & 2 % note\n\\\\[2pt] 1\\,000{,}5 & \\textbackslash{} "
+         "\\end{pmatrix}\\]",
          Comma, TextForm::Latex, "1.5E-3|2/1000,5|\\"},
         {"\\begin{Vmatrix*}[r] a & b \\end{Vmatrix*}", Point, TextForm::Latex, "a|b"},
-        {"|  |  |\n|--:|--:|\n| 1 | 2.5 |\n| -3 | a\\|b<br>c |\n", Point, TextForm::Markdown, "1|2.5/-3|a|b\nc"},
+        {"|  |  |\n|--:|--:|\n| 1 &lt; 2 | 2.5 |\n| -3 | a\\|b<br>c |\n", Point, TextForm::Markdown,
+         "1 < 2|2.5/-3|a|b\nc"},
         {"| 1 | 2 |\n|---|:---:|\n| 3 | 4 |", Point, TextForm::Markdown, "1|2/3|4"},
         {"x | y\n--|--\n1 | 2", Point, TextForm::Markdown, "1|2"},
         {"| 1 | 2 |\n| 3 | 4 |\n", Point, TextForm::Markdown, "1|2/3|4"},
@@ -157,21 +159,34 @@ TEST(PastedNotation, EveryFormStopsWhereTheBlockNoLongerFits)
     };
     for (const std::string& text : tooLarge)
         EXPECT_EQ(shown(ReadPastedText(text, Whole, Point).block), "too large") << text.substr(0, 60);
-    EXPECT_EQ(shown(ReadPastedText("[" + repeated("1 ", 20) + "]", {1, 20}, Point).block),
-              "1" + repeated("|1", 19));
+    EXPECT_EQ(shown(ReadPastedText("[" + repeated("1 ", 20) + "]", {1, 20}, Point).block), "1" + repeated("|1", 19));
 }
 
 TEST(PastedField, CodeNumbersAndTheMinusSign)
 {
     const std::pair<const char*, const char*> code[] = {
-        {"2.5", "2,5"},   {"1.", "1"},           {".5", "0,5"},   {"-1.5e-20", "-1,5e-20"}, {"1.5*^-20", "1,5e-20"},
-        {"1.5`20.", "1,5"}, {"+3", "3"},        {"\u22122", "-2"}, {"1,5", ""},             {"inf", ""},
-        {"1e", ""},       {".", ""},             {"1.2.3", ""},   {"0x10", ""},
+        {"2.5", "2,5"},
+        {"1.", "1"},
+        {".5", "0,5"},
+        {"-1.5e-20", "-1,5e-20"},
+        {"1.5*^-20", "1,5e-20"},
+        {"1.5`20.", "1,5"},
+        {"+3", "3"},
+        {"\u22122", "-2"},
+        {"1,5", ""},
+        {"inf", ""},
+        {"1e", ""},
+        {".", ""},
+        {"1.2.3", ""},
+        {"0x10", ""},
     };
     for (const auto& [token, stored] : code)
         EXPECT_EQ(CodeNumberFieldText(token, Comma), stored) << token;
     const std::pair<const char*, const char*> pasted[] = {
-        {"\u22122.5", "-2.5"}, {"\u22121E\u221220", "-1E-20"}, {"\u22121,234.5", "-1234.5"}, {"\u2212 wait", "\u2212 wait"},
+        {"\u22122.5", "-2.5"},
+        {"\u22121E\u221220", "-1E-20"},
+        {"\u22121,234.5", "-1234.5"},
+        {"\u2212 wait", "\u2212 wait"},
     };
     for (const auto& [field, stored] : pasted)
         EXPECT_EQ(PastedFieldText(field, Point), stored) << field;
@@ -219,8 +234,10 @@ TEST(PastedHtml, AHundredThousandAttributesOnACellAreReadAsAFew)
     std::string attributes;
     for (int i = 0; i < 100000; ++i)
         attributes += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
-    const std::string html = "<table><tr><td sdval=\"2.5\"" + attributes + ">x</td><td" + attributes + ">y</td></tr>"
-                             "<!-- <td " + attributes + "> --><tr><td>z</td></tr></table>";
+    const std::string html = "<table><tr><td sdval=\"2.5\"" + attributes + ">x</td><td" + attributes
+                             + ">y</td></tr>"
+                               "<!-- <td "
+                             + attributes + "> --><tr><td>z</td></tr></table>";
     const std::optional<PastedBlock> block = ReadHtmlTable(html, Whole, Point);
     ASSERT_TRUE(block.has_value());
     EXPECT_EQ(shown(*block), "2.5|y/z");
@@ -233,7 +250,8 @@ TEST(PastedGnumeric, TheSheetsXmlGivesFullValuesInTheRangesSize)
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gnm:ClipboardRange xmlns:gnm=\"http://www.gnumeric.org/v10.dtd\" "
         "xmlns=\"http://www.gnumeric.org/v10.dtd\" Cols=\"3\" Rows=\"3\" BaseCol=\"2\" BaseRow=\"5\" FloatRadix=\"2\" "
         "FloatDigits=\"64\">\n  <gnm:Cells>\n"
-        "    <gnm:Cell Row=\"5\" Col=\"2\" ExprID=\"1\" ValueType=\"40\" Value=\"0.333333333333333333342\">=1/3</gnm:Cell>\n"
+        "    <gnm:Cell Row=\"5\" Col=\"2\" ExprID=\"1\" ValueType=\"40\" "
+        "Value=\"0.333333333333333333342\">=1/3</gnm:Cell>\n"
         "    <gnm:Cell Row=\"5\" Col=\"3\" ValueType=\"40\">1000.24691357800000002</gnm:Cell>\n"
         "    <gnm:Cell Row=\"6\" Col=\"2\" ValueType=\"40\">-1.23456788999999999996e-05</gnm:Cell>\n"
         "    <gnm:Cell Row=\"6\" Col=\"3\" ValueType=\"60\">1,5</gnm:Cell>\n"
