@@ -15,6 +15,7 @@ std::optional<PastedBlock> ReadCsvBlock(std::string_view text, BlockRoom room, c
 {
     BlockBuilder builder(room);
     bool twoFields = false;
+    bool quotedNumber = false;
     bool everyLineANumber = true;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -41,6 +42,7 @@ std::optional<PastedBlock> ReadCsvBlock(std::string_view text, BlockRoom room, c
                 ++at;
                 if (at < text.size() && text[at] != ',' && !isLineEnd(text[at]))
                     return std::nullopt;
+                quotedNumber = quotedNumber || PastesAsNumber(field, separators);
             } else {
                 const std::size_t end = std::min(text.find_first_of(",\r\n\t\"", at), text.size());
                 if (end < text.size() && (text[end] == '\t' || text[end] == '"'))
@@ -62,11 +64,11 @@ std::optional<PastedBlock> ReadCsvBlock(std::string_view text, BlockRoom room, c
         }
         twoFields = twoFields || fields > 1;
         const std::string_view line = text.substr(lineStart, at - lineStart);
-        everyLineANumber = everyLineANumber && !quotedLine && PastesAsNumber(line, separators);
+        everyLineANumber = everyLineANumber && !quotedLine && (line.empty() || PastesAsNumber(line, separators));
         if (at < text.size())
             at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
     }
-    if (!twoFields || everyLineANumber)
+    if (!(twoFields || quotedNumber) || everyLineANumber)
         return std::nullopt;
     return builder.take();
 }

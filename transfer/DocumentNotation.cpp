@@ -54,8 +54,9 @@ std::string latexNumber(std::string_view text)
 
 std::string latexText(std::string_view text)
 {
+    // An empty cell as an empty group, so that a row of one empty cell still stands as a row.
     if (text.empty())
-        return std::string();
+        return "{}";
     std::string out = "\\text{";
     while (!text.empty()) {
         const auto [point, length] = DecodeUtf8(text);

@@ -3,6 +3,7 @@
 #include "arithmetic/Digit.h"
 #include "transfer/PastedField.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -48,6 +49,9 @@ std::string_view commandAt(std::string_view text, std::size_t at)
     return text.substr(at + 1, end - at - 1);
 }
 
+// Stands for a multiplication sign until an exponent is found after it; no cell shows this character.
+constexpr char Times = '\x1F';
+
 // What a cell's LaTeX shows, as plain text. In math (`text` false) blanks show nothing.
 std::string shownText(std::string_view latex, bool text)
 {
@@ -76,7 +80,7 @@ std::string shownText(std::string_view latex, bool text)
             } else if (name == "cline" && next < latex.size() && latex[next] == '{') {
                 next = std::min(afterGroup(latex, next), latex.size());
             } else if (name == "times" || name == "cdot") {
-                out += '*';
+                out += Times;
             } else if (name == " " || name == "quad") {
                 out += text ? " " : "";
             } else if (name.size() == 1 && std::string_view("#$%&_{}").find(name[0]) != std::string_view::npos) {
@@ -101,21 +105,41 @@ std::string shownText(std::string_view latex, bool text)
     return out;
 }
 
-// "1.5*10^-3" as "1.5E-3": how a document writes an exponent.
+// "1.5 \times 10^{-3}" as "1.5E-3": how a document writes an exponent.
 std::string withExponent(const std::string& text)
 {
-    const std::size_t times = text.find("*10^");
-    if (times == std::string::npos || times == 0)
-        return text;
-    std::string exponent = text.substr(times + 4);
-    std::size_t digits = exponent.starts_with('-') || exponent.starts_with('+') ? 1 : 0;
-    if (digits == exponent.size())
-        return text;
-    for (std::size_t i = digits; i < exponent.size(); ++i) {
-        if (!IsDigit(exponent[i]))
-            return text;
+    const std::size_t times = text.find(std::string(1, Times) + "10^");
+    if (times != std::string::npos && times > 0) {
+        const std::string exponent = text.substr(times + 4);
+        const std::size_t sign = exponent.starts_with('-') || exponent.starts_with('+') ? 1 : 0;
+        if (exponent.size() > sign && std::all_of(exponent.begin() + long(sign), exponent.end(), IsDigit))
+            return text.substr(0, times) + "E" + exponent;
     }
-    return text.substr(0, times) + "E" + exponent;
+    // A multiplication sign that starts no exponent shows as one.
+    std::string shown;
+    for (const char c : text)
+        shown += c == Times ? std::string("\u00D7") : std::string(1, c);
+    return shown;
+}
+
+// Blanks, \hline and the like, and nothing else: no row.
+bool isRule(std::string_view latex)
+{
+    for (std::size_t i = 0; i < latex.size();) {
+        if (isBlank(latex[i])) {
+            ++i;
+            continue;
+        }
+        if (latex[i] != '\\')
+            return false;
+        const std::string_view name = commandAt(latex, i);
+        if (name != "hline" && name != "hdashline" && name != "cline")
+            return false;
+        i += 1 + name.size();
+        if (name == "cline" && i < latex.size() && latex[i] == '{')
+            i = std::min(afterGroup(latex, i), latex.size());
+    }
+    return true;
 }
 
 constexpr std::array<std::string_view, 7> Environments{"matrix",  "bmatrix", "pmatrix",    "vmatrix",
@@ -239,13 +263,13 @@ private:
                 continue;
             }
             if (depth == 0 && c == '\\' && m_text.compare(m_at, end.size(), end) == 0) {
-                if (!endCell(cellStart, rowOpen, true))
+                if (!endCell(cellStart, rowOpen, true, true))
                     return false;
                 m_at += end.size();
                 return true;
             }
             if (c == '\\' && m_text.compare(m_at, 2, "\\\\") == 0 && depth == 0) {
-                if (!endCell(cellStart, rowOpen, true))
+                if (!endCell(cellStart, rowOpen, true, false))
                     return false;
                 rowOpen = false;
                 m_at += 2;
@@ -264,7 +288,7 @@ private:
             else if (c == '}')
                 --depth;
             else if (c == '&' && depth == 0) {
-                if (!endCell(cellStart, rowOpen, false))
+                if (!endCell(cellStart, rowOpen, false, false))
                     return false;
                 rowOpen = true;
                 cellStart = m_at + 1;
@@ -274,12 +298,12 @@ private:
         return false;
     }
 
-    // The cell from `start` to the cursor; a row's last cell that shows nothing ends no row of its own.
-    bool endCell(std::size_t start, bool& rowOpen, bool last)
+    // The cell from `start` to the cursor. What follows the last "\\" is a row unless it is blank or a rule.
+    bool endCell(std::size_t start, bool& rowOpen, bool lastOfRow, bool atEnd)
     {
         std::string_view latex = m_text.substr(start, m_at - start);
         std::string shown = shownText(m_comment ? withoutComments(latex) : latex, false);
-        if (last && !rowOpen && TrimmedField(shown).empty())
+        if (lastOfRow && atEnd && !rowOpen && isRule(latex))
             return true;
         if (!rowOpen && !m_builder.startRow())
             return false;

@@ -68,6 +68,8 @@ std::optional<PastedBlock> ReadSpacedLines(std::string_view text, BlockRoom room
     std::size_t chunkRow = 0;
     bool inChunk = false;
     bool sawLine = false;
+    bool printed = false; // a name or Columns line: a program's display
+    bool severalFields = false;
     std::size_t at = 0;
     while (at < text.size() && !tooLarge) {
         const std::string_view line = nextLine(text, at);
@@ -75,10 +77,12 @@ std::optional<PastedBlock> ReadSpacedLines(std::string_view text, BlockRoom room
             continue;
         if (!sawLine && isNameLine(line)) {
             sawLine = true;
+            printed = true;
             continue;
         }
         sawLine = true;
         if (isColumnsLine(line)) {
+            printed = true;
             if (inChunk && chunkRow != rows.size())
                 return std::nullopt;
             inChunk = !rows.empty() || inChunk;
@@ -114,6 +118,7 @@ std::optional<PastedBlock> ReadSpacedLines(std::string_view text, BlockRoom room
                 break;
             }
             row.push_back(field);
+            severalFields = severalFields || row.size() > 1;
         }
     }
     if (tooLarge)
@@ -121,6 +126,9 @@ std::optional<PastedBlock> ReadSpacedLines(std::string_view text, BlockRoom room
     if (inChunk && chunkRow != rows.size())
         return std::nullopt;
     if (rows.empty() || (everyLineANumber && separators.thousands == U' '))
+        return std::nullopt;
+    // One number a line, in the locale, reads the same as tab-separated text, which keeps its empty lines.
+    if (!severalFields && !printed && locale)
         return std::nullopt;
 
     PastedBlock block{PastedBlock::Fit::Fits, {}};

@@ -116,9 +116,9 @@ TEST(PastedNotation, DocumentsAndLinesAsTheirProgramsPrintThem)
 TEST(PastedNotation, NearMissesKeepTheTabSeparatedReading)
 {
     const Case cases[] = {
-        {"1,5", Comma, TextForm::SpacedLines, "1,5"}, // a German number, not two fields
-        {"1,5\n2,25\n", Comma, TextForm::SpacedLines, "1,5/2,25"},
-        {"1,234\n", Point, TextForm::SpacedLines, "1234"},
+        {"1,5", Comma, TextForm::TabSeparated, "1,5"}, // a German number, not two fields
+        {"1,5\n2,25\n", Comma, TextForm::TabSeparated, "1,5/2,25"},
+        {"1,234\n\n", Point, TextForm::TabSeparated, "1234/"},
         {"1,5", Point, TextForm::Csv, "1|5"},
         {"[", Point, TextForm::TabSeparated, "["},
         {"[1 2", Point, TextForm::TabSeparated, "[1 2"},
