@@ -1,5 +1,7 @@
 #include "transfer/CsvBlock.h"
 
+#include "arithmetic/Digit.h"
+#include "arithmetic/Utf8.h"
 #include "transfer/PastedField.h"
 
 namespace {
@@ -7,6 +9,20 @@ namespace {
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+// A line that is one number as a person writes it: "1,5" in German, not "1," or ",5", which are two fields.
+bool isOneNumber(std::string_view line, const NumberSeparators& separators)
+{
+    if (!PastesAsNumber(line, separators))
+        return false;
+    const std::string stored = PastedFieldText(line, separators);
+    const std::string decimal = Utf8Of(separators.decimal);
+    const std::size_t point = stored.find(decimal);
+    if (point == std::string::npos)
+        return true;
+    const std::size_t after = point + decimal.size();
+    return point > 0 && IsDigit(stored[point - 1]) && after < stored.size() && IsDigit(stored[after]);
 }
 
 } // namespace
@@ -64,7 +80,7 @@ std::optional<PastedBlock> ReadCsvBlock(std::string_view text, BlockRoom room, c
         }
         twoFields = twoFields || fields > 1;
         const std::string_view line = text.substr(lineStart, at - lineStart);
-        everyLineANumber = everyLineANumber && !quotedLine && (line.empty() || PastesAsNumber(line, separators));
+        everyLineANumber = everyLineANumber && !quotedLine && (line.empty() || isOneNumber(line, separators));
         if (at < text.size())
             at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
     }

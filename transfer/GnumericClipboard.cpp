@@ -67,7 +67,6 @@ public:
         if (field.empty())
             field = PastedFieldText(value, m_separators);
         m_block.rows[std::size_t(m_row)][std::size_t(m_col)] = std::move(field);
-        m_sawCell = true;
     }
 
     void characters(std::string_view text)
@@ -84,9 +83,8 @@ public:
             return PastedBlock{PastedBlock::Fit::TooLarge, {}};
         if (m_block.rows.empty())
             return std::nullopt;
-        m_block.fit = m_sawCell ? PastedBlock::Fit::Fits : PastedBlock::Fit::Empty;
-        if (!m_sawCell)
-            m_block.rows.clear();
+        // A range of empty cells pastes as empty cells, as the sheet pastes it.
+        m_block.fit = PastedBlock::Fit::Fits;
         return std::move(m_block);
     }
 
@@ -130,7 +128,6 @@ private:
     int m_col = 0;
     int m_type = 0;
     bool m_inCell = false;
-    bool m_sawCell = false;
     bool m_tooLarge = false;
     bool m_done = false;
     std::string m_text;
