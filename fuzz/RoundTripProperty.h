@@ -58,7 +58,8 @@ inline void expectRead(const char* form, const PastedForms& forms, const NumberS
         fail(form, expected, block.rows);
 }
 
-// The cells of `bytes` (rows at LF, cells at tabs, at most 20 x 20, short rows filled with empty cells) copied in every form and pasted back.
+// The cells of `bytes` (rows at LF, cells at tabs, at most 20 x 20, short rows filled with empty cells) copied in every
+// form and pasted back.
 inline void check(std::string_view bytes, const NumberSeparators& separators, bool result)
 {
     SetNumberSeparators(separators);

@@ -1,6 +1,6 @@
 #include "transfer/HtmlTable.h"
 
-#include "transfer/HtmlAttributeLimit.h"
+#include "transfer/HtmlPrefilter.h"
 #include "transfer/PastedField.h"
 #include "transfer/SpannedRows.h"
 
@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,8 +81,9 @@ int spanOf(const xmlChar** attributes, std::string_view name, int least, int mos
 class TableReader
 {
 public:
-    TableReader(BlockRoom room, const NumberSeparators& separators)
-        : m_room(room)
+    TableReader(const HtmlPrefilter& prefilter, BlockRoom room, const NumberSeparators& separators)
+        : m_prefilter(prefilter)
+        , m_room(room)
         , m_separators(separators)
         , m_groups{SpannedRows(room.cols), SpannedRows(room.cols), SpannedRows(room.cols)}
     {
@@ -89,6 +93,13 @@ public:
     {
         if (m_done)
             return;
+        if (name == HtmlPrefilter::RunElement) {
+            // Text set aside before parsing, where it stood.
+            const char* number = attributeOf(attributes, "n");
+            if (number && m_hidden == 0)
+                characters(m_prefilter.run(std::size_t(std::strtoull(number, nullptr, 10))));
+            return;
+        }
         if (m_hidden > 0) {
             ++m_hidden;
             return;
@@ -134,6 +145,7 @@ public:
             m_inCell = true;
             m_partBreak = false;
             m_cellText.clear();
+            m_pieces.clear();
             m_fullValue.clear();
             m_colspan = spanOf(attributes, "colspan", 1, 1000);
             m_rowspan = spanOf(attributes, "rowspan", 0, 65534);
@@ -145,7 +157,7 @@ public:
 
     void endElement(std::string_view name)
     {
-        if (m_done || m_tableDepth == 0)
+        if (m_done || m_tableDepth == 0 || name == HtmlPrefilter::RunElement)
             return;
         if (m_hidden > 0) {
             --m_hidden;
@@ -173,15 +185,23 @@ public:
         if (m_done || !m_inCell || m_hidden > 0)
             return;
         // Blanks in HTML show as one; a break between parts shows as one too.
-        for (const char c : text) {
-            if (isSpace(c)) {
-                m_partBreak = m_partBreak || !m_cellText.empty();
+        std::size_t at = 0;
+        while (at < text.size()) {
+            if (isSpace(text[at])) {
+                m_partBreak = m_partBreak || !cellEmpty();
+                ++at;
                 continue;
             }
-            if (m_partBreak && !m_cellText.empty())
+            std::size_t end = at;
+            while (end < text.size() && !isSpace(text[end]))
+                ++end;
+            if (m_partBreak && !cellEmpty())
                 m_cellText += ' ';
             m_partBreak = false;
-            m_cellText += c;
+            m_cellText.append(text, at, end - at);
+            if (m_cellText.size() >= Piece)
+                m_pieces.push_back(std::exchange(m_cellText, std::string()));
+            at = end;
         }
     }
 
@@ -229,11 +249,31 @@ private:
             return;
         m_inCell = false;
         m_sawCell = true;
-        std::string field = m_fullValue.empty() ? PastedFieldText(m_cellText, m_separators) : std::move(m_fullValue);
+        std::string field = m_fullValue.empty() ? StoredFieldText(joinedText(), m_separators) : std::move(m_fullValue);
         if (!m_groups[m_group].place(std::move(field), m_colspan, m_rowspan))
             stop();
         m_cellText.clear();
         m_fullValue.clear();
+    }
+
+    bool cellEmpty() const { return m_cellText.empty() && m_pieces.empty(); }
+
+    std::string joinedText()
+    {
+        if (m_pieces.empty())
+            return std::move(m_cellText);
+        std::size_t size = m_cellText.size();
+        for (const std::string& piece : m_pieces)
+            size += piece.size();
+        std::string text;
+        text.reserve(size);
+        for (std::string& piece : m_pieces) {
+            text += piece;
+            std::string().swap(piece);
+        }
+        text += m_cellText;
+        m_pieces.clear();
+        return text;
     }
 
     void stop()
@@ -244,6 +284,7 @@ private:
         m_done = true;
     }
 
+    const HtmlPrefilter& m_prefilter;
     BlockRoom m_room;
     NumberSeparators m_separators;
     SpannedRows m_groups[3];
@@ -259,6 +300,10 @@ private:
     bool m_sawCell = false;
     bool m_tooLarge = false;
     bool m_done = false;
+    // A cell's text in pieces of about Piece bytes, joined once at its end: a huge cell is held about twice at
+    // most, not the four times a doubling buffer comes to.
+    static constexpr std::size_t Piece = 1 << 20;
+    std::vector<std::string> m_pieces;
     std::string m_cellText;
     std::string m_fullValue;
 };
@@ -310,7 +355,8 @@ struct ContextDeleter
 
 std::optional<PastedBlock> ReadHtmlTable(std::string_view html, BlockRoom room, const NumberSeparators& separators)
 {
-    TableReader reader(room, separators);
+    HtmlPrefilter prefilter(html);
+    TableReader reader(prefilter, room, separators);
     htmlSAXHandler events = tableEvents();
     const std::unique_ptr<htmlParserCtxt, ContextDeleter> context(
         htmlCreatePushParserCtxt(&events, nullptr, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8));
@@ -321,15 +367,12 @@ std::optional<PastedBlock> ReadHtmlTable(std::string_view html, BlockRoom room, 
                                           | HTML_PARSE_IGNORE_ENC);
     // Fed in pieces, so that a table that ends, or stops fitting, early leaves the rest unread.
     constexpr std::size_t Piece = 64 * 1024;
-    HtmlAttributeLimit limit;
-    std::string kept;
-    std::size_t at = 0;
-    while (at < html.size() && !reader.done() && !context->disableSAX) {
-        const std::size_t length = std::min(Piece, html.size() - at);
-        kept.clear();
-        limit.filter(html.substr(at, length), kept);
-        htmlParseChunk(context.get(), kept.data(), int(kept.size()), 0);
-        at += length;
+    std::string piece;
+    bool more = true;
+    while (more && !reader.done() && !context->disableSAX) {
+        piece.clear();
+        more = prefilter.next(piece, Piece);
+        htmlParseChunk(context.get(), piece.data(), int(piece.size()), 0);
     }
     if (!reader.done() && !context->disableSAX)
         htmlParseChunk(context.get(), nullptr, 0, 1);

@@ -136,6 +136,20 @@ std::string PastedFieldText(std::string_view text, const NumberSeparators& separ
     return storedField(field, separators);
 }
 
+std::string StoredFieldText(std::string&& text, const NumberSeparators& separators)
+{
+    const std::string_view field = TrimmedField(text);
+    const bool kept =
+        field.find('%') == std::string_view::npos && field.find(MinusSign) == std::string_view::npos
+        && (separators.thousands == 0 || field.find(Utf8Of(separators.thousands)) == std::string_view::npos);
+    if (!kept)
+        return PastedFieldText(field, separators);
+    const std::size_t start = std::size_t(field.data() - text.data());
+    text.resize(start + field.size());
+    text.erase(0, start);
+    return std::move(text);
+}
+
 bool IsPastedNumber(std::string_view field, const NumberSeparators& separators)
 {
     const std::string decimal = Utf8Of(separators.decimal);

@@ -20,6 +20,9 @@ std::string PastedFieldText(std::string_view text, const NumberSeparators& separ
 //   with '.': "3,14159265" -> "3.14159265"    "-1E-020" -> "-1E-020"
 std::string FullValueFieldText(std::string_view value, const NumberSeparators& separators);
 
+// PastedFieldText of a text given up to it: a text that keeps its characters is trimmed where it is, not copied.
+std::string StoredFieldText(std::string&& text, const NumberSeparators& separators);
+
 // Whether a stored field is written as a number with these separators: an optional sign, digits with at most one
 // decimal separator (at least one digit), an optional exponent; no blanks, no grouping (examples with '.'):
 //   "12.5", "-.5", "1e3", "5." -> true    "", ".", "1,000", "1 2", "0x10", "INF" -> false

@@ -243,6 +243,23 @@ TEST(PastedHtml, AHundredThousandAttributesOnACellAreReadAsAFew)
     EXPECT_EQ(shown(*block), "2.5|y/z");
 }
 
+TEST(PastedHtml, LongTextsAndDeepNestingReadAsShown)
+{
+    const std::string longText(5000, 'x');
+    const std::string deep = repeated("<div>", 2000);
+    const std::pair<std::string, std::string> cases[] = {
+        {"<table><tr><td>" + longText + " \n y</td><td>2</td></tr></table>", longText + " y|2"},
+        {"<table><tr><td>1<span style=\"display:none\">" + longText + "</span>2</td></tr></table>", "12"},
+        {"<table><tr><td>" + deep + "a<div>b</div>c</td><td>d</td></tr><tr><td>e</td></tr></table>", "a b c|d/e"},
+        {"<table><tr><td>" + deep + "<table><tr><td>1</td><td>2</td></tr></table></td></tr></table>", "1 2"},
+    };
+    for (const auto& [html, read] : cases) {
+        const std::optional<PastedBlock> block = ReadHtmlTable(html, Whole, Point);
+        ASSERT_TRUE(block.has_value());
+        EXPECT_EQ(shown(*block), read) << html.substr(0, 80);
+    }
+}
+
 TEST(PastedGnumeric, TheSheetsXmlGivesFullValuesInTheRangesSize)
 {
     // As the sheet program put it on the clipboard (styles left out), a formula's value in its attribute.
