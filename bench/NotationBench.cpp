@@ -189,9 +189,8 @@ void ScanOfTheSameHtml(benchmark::State& state)
     const std::string html = hostileHtml(int(state.range(0)));
     for (auto _ : state) {
         std::size_t count = 0;
-        for (const char* at = html.data(); (at = static_cast<const char*>(std::memchr(
-                                                at, '>', std::size_t(html.data() + html.size() - at))));
-             ++at)
+        for (const char* at = html.data();
+             (at = static_cast<const char*>(std::memchr(at, '>', std::size_t(html.data() + html.size() - at)))); ++at)
             ++count;
         benchmark::DoNotOptimize(count);
     }

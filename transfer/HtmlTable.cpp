@@ -118,6 +118,8 @@ public:
         if (name == "thead" || name == "tbody" || name == "tfoot") {
             endCell();
             m_group = name == "thead" ? Head : name == "tfoot" ? Foot : Body;
+            // A row does not go on into another group.
+            m_inRow = false;
         } else if (name == "tr") {
             endCell();
             if (isHidden(attributes)) {
@@ -174,6 +176,10 @@ public:
             endCell();
         } else if (m_tableDepth == 1 && name == "tr") {
             endCell();
+            m_inRow = false;
+        } else if (m_tableDepth == 1 && (name == "thead" || name == "tbody" || name == "tfoot")) {
+            endCell();
+            m_group = Body;
             m_inRow = false;
         } else if (m_inCell && isBlockElement(name)) {
             m_partBreak = true;

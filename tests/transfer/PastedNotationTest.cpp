@@ -213,6 +213,7 @@ TEST(PastedHtml, CellsAsTheSheetShowsThem)
         {"<table><tfoot><tr><td>f</td></tr></tfoot><tbody><tr><td>b</td></tr></tbody><thead><tr><td>h</td></tr>"
          "</thead></table>",
          "h/b/f"},
+        {"<table><tr><td>1</td><thead><td>h</td></thead><td>2</td></table>", "h/1/2"},
         {"<table><tr><td>1</td><td style=\"DISPLAY: None\">x</td><td>2</td></tr>"
          "<tr style=\"display:none\"><td>gone</td></tr><tr hidden><td>gone</td></tr>"
          "<tr><td>3<span style=\"display:none\">99</span>4</td></tr></table>",
