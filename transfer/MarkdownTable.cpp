@@ -11,17 +11,6 @@ bool isPunctuation(char c)
     return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
 }
 
-// The line at `at` (without its line break), the cursor moved past it.
-std::string_view nextLine(std::string_view text, std::size_t& at)
-{
-    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
-    const std::string_view line = text.substr(at, end - at);
-    at = end;
-    if (at < text.size())
-        at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
-    return line;
-}
-
 // Hands each raw cell of a row (between unescaped pipes, the outer ones optional) to `take` until it answers
 // false; answers whether every cell was taken.
 template <typename Take>
@@ -95,9 +84,9 @@ std::optional<PastedBlock> ReadMarkdownTable(std::string_view text, BlockRoom ro
     std::size_t at = text.find_first_not_of(" \t\r\n");
     if (at == std::string_view::npos)
         return std::nullopt;
-    const std::string_view header = nextLine(text, at);
+    const std::string_view header = NextLine(text, at);
     std::size_t afterHeader = at;
-    const bool delimited = isDelimiterRow(nextLine(text, afterHeader));
+    const bool delimited = isDelimiterRow(NextLine(text, afterHeader));
     if (!delimited && !TrimmedField(header).starts_with('|'))
         return std::nullopt;
     if (delimited && header.find('|') == std::string_view::npos)
@@ -126,7 +115,7 @@ std::optional<PastedBlock> ReadMarkdownTable(std::string_view text, BlockRoom ro
         at = text.find_first_not_of(" \t\r\n");
     }
     while (at < text.size()) {
-        const std::string_view line = nextLine(text, at);
+        const std::string_view line = NextLine(text, at);
         if (TrimmedField(line).empty()) {
             // The table ends at a blank line, and nothing may follow it.
             if (text.find_first_not_of(" \t\r\n", at) != std::string_view::npos)

@@ -12,6 +12,28 @@ int PastedBlock::width() const
     return int(widest);
 }
 
+std::string_view NextLine(std::string_view text, std::size_t& at)
+{
+    // A search for each of the two bytes, a window at a time, so that a long line is scanned once and a short
+    // one is not searched beyond.
+    constexpr std::size_t Window = 4096;
+    std::size_t end = at;
+    while (end < text.size()) {
+        const std::string_view window = text.substr(end, Window);
+        const std::size_t found = std::min(window.find('\n'), window.find('\r'));
+        if (found != std::string_view::npos) {
+            end += found;
+            break;
+        }
+        end += window.size();
+    }
+    const std::string_view line = text.substr(at, end - at);
+    at = end;
+    if (at < text.size())
+        at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    return line;
+}
+
 bool BlockBuilder::startRow()
 {
     if (m_tooLarge || m_block.height() == m_room.rows) {

@@ -54,6 +54,9 @@ private:
     bool m_tooLarge = false;
 };
 
+// The line of `text` at `at`, without its line break (CR LF, LF or CR); `at` moves past the break.
+std::string_view NextLine(std::string_view text, std::size_t& at);
+
 // Tab-separated text: a row a line (CR LF, LF or CR; one empty last line dropped), fields at tabs; a tab that
 // ends every line adds no column. Scanning stops at the first line or field beyond the room, so the work and the
 // memory of a refusal do not grow with the text; each field of a block that fits then goes through

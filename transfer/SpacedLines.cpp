@@ -7,16 +7,6 @@
 
 namespace {
 
-std::string_view nextLine(std::string_view text, std::size_t& at)
-{
-    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
-    const std::string_view line = text.substr(at, end - at);
-    at = end;
-    if (at < text.size())
-        at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
-    return line;
-}
-
 // Octave's "A =" or "ans =" before a matrix it displays.
 bool isNameLine(std::string_view line)
 {
@@ -53,6 +43,11 @@ std::string specialValue(std::string_view field)
     return std::string();
 }
 
+bool isCodeNumber(std::string_view field, const NumberSeparators& separators)
+{
+    return !specialValue(field).empty() || !CodeNumberFieldText(field, separators).empty();
+}
+
 } // namespace
 
 std::optional<PastedBlock> ReadSpacedLines(std::string_view text, BlockRoom room, const NumberSeparators& separators)
@@ -72,7 +67,7 @@ std::optional<PastedBlock> ReadSpacedLines(std::string_view text, BlockRoom room
     bool severalFields = false;
     std::size_t at = 0;
     while (at < text.size() && !tooLarge) {
-        const std::string_view line = nextLine(text, at);
+        const std::string_view line = NextLine(text, at);
         if (TrimmedField(line).empty())
             continue;
         if (!sawLine && isNameLine(line)) {
@@ -109,8 +104,17 @@ std::optional<PastedBlock> ReadSpacedLines(std::string_view text, BlockRoom room
             const std::size_t end = std::min(line.find(' ', start), line.size());
             const std::string_view field = line.substr(start, end - start);
             start = end;
+            const bool wasLocale = locale;
             locale = locale && PastesAsNumber(field, separators);
-            code = code && (!CodeNumberFieldText(field, separators).empty() || !specialValue(field).empty());
+            if (wasLocale && !locale) {
+                // Code's numbers are looked at only once the locale's do not do.
+                for (const std::vector<std::string_view>& before : rows) {
+                    for (const std::string_view earlier : before)
+                        code = code && isCodeNumber(earlier, separators);
+                }
+            }
+            if (!locale)
+                code = code && isCodeNumber(field, separators);
             if (!locale && !code)
                 return std::nullopt;
             if (int(row.size()) == room.cols) {
