@@ -4,6 +4,7 @@
 #include "controls/ZelLinkLabel.h"
 #include "platform/paint/ColorValue.h"
 #include "platform/paint/PixelFont.h"
+#include "platform/paint/Scheme.h"
 #include "platform/widgets/Button.h"
 #include "platform/window/ErrorReport.h"
 #include "platform/window/Form.h"
@@ -34,6 +35,8 @@ constexpr int TitleFontPixels = 35;
 
 constexpr TColor GradientEnd = RgbColor(232, 232, 255);
 const QString LogoPath = QStringLiteral(":/logo/logo.png");
+constexpr double MiddleGreyContrast = 4.58; // the ratio of a grey that stands as far from black as from white
+constexpr int SmallestFittedPixels = 8;
 const QString LogoPath2x = QStringLiteral(":/logo/logo@2x.png");
 const QString WebsiteUrl = QStringLiteral("http://www.zelmoor.example/");
 const QString CopyrightNotice = QStringLiteral(u"Copyright \u00A9 2009 Zelmoor Software");
@@ -46,36 +49,46 @@ constexpr QPoint WebsitePos(125, 95);
 constexpr QRect CopyrightRect(161, 125, 193, 13); // its right edge, x = 354, stays put
 constexpr QRect BevelLineRect(10, 150, 344, 3);
 constexpr QRect OkRect(137, 163, 90, 25);
+// The texts stay between the column they start in and the right end of the etched line.
+constexpr int TextColumnLeft = 125;
+constexpr int TextRight = 354;
 
+// The colour is the label's own; everything else follows its parent.
 void setTextColor(QWidget& widget, const QColor& color)
 {
-    QPalette colors = widget.palette();
+    if (widget.palette().color(QPalette::WindowText) == color && widget.palette().resolveMask() != 0)
+        return;
+    QPalette colors;
     colors.setColor(QPalette::WindowText, color);
     widget.setPalette(colors);
 }
 
 // A transparent label: paints only its text, in plain text (an ampersand is just an ampersand).
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& color,
-                 QPoint pos)
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint pos)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    setTextColor(*label, color);
     label->move(pos);
-    FitLabelToText(*label);
+    FitLabelWithin(*label, TextColumnLeft, TextRight);
     return label;
 }
 
 // The white ground of the picture, keyed out by the colour of its bottom-left pixel. Screens denser
-// than 100 percent get the picture drawn at twice the size, which they show at the same size.
-QPixmap transparentLogo(qreal devicePixelRatio)
+// than 100 percent get the picture drawn at twice the size, which they show at the same size. On a dark
+// ground the black drawing is shown in white.
+QPixmap transparentLogo(qreal devicePixelRatio, bool onDarkGround)
 {
     const bool dense = devicePixelRatio > 1.0;
     QPixmap logo(dense ? LogoPath2x : LogoPath);
     if (logo.isNull())
         return logo;
+    if (onDarkGround) {
+        QImage inverted = logo.toImage();
+        inverted.invertPixels();
+        logo = QPixmap::fromImage(inverted);
+    }
     const QColor key = logo.toImage().pixelColor(0, logo.height() - 1);
     logo.setMask(logo.createMaskFromColor(key, Qt::MaskInColor));
     logo.setDevicePixelRatio(dense ? 2.0 : 1.0);
@@ -114,6 +127,18 @@ void FitLabelToText(QLabel& label)
         label.move(right - label.width(), label.y());
 }
 
+void FitLabelWithin(QLabel& label, int left, int right)
+{
+    FitLabelToText(label);
+    // The face shown is whatever the machine has in place of the one asked for; it is measured, not assumed.
+    QFont font = label.font();
+    while ((label.x() < left || label.x() + label.width() > right) && font.pixelSize() > SmallestFittedPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label.setFont(font);
+        FitLabelToText(label);
+    }
+}
+
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
@@ -122,7 +147,6 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(PixelFont(DialogFontFace, DialogFontPixels));
-    setTextColor(*this, ResolveColor(clWindowText));
 
     pnlBase = new TZelGradPanel(this);
     pnlBase->setObjectName(QStringLiteral("pnlBase"));
@@ -137,24 +161,21 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Quorlin logo"));
-    loadLogo();
 
-    const QColor black = ResolveColor(clBlack);
     lblProgName = addLabel(pnlBase, "lblProgName", QStringLiteral("Quorlin"), PixelFont(TitleFontFace, TitleFontPixels),
-                           black, ProgNamePos);
+                           ProgNamePos);
     lblDesc = addLabel(pnlBase, "lblDesc", QStringLiteral("Finite Mathematics Matrix Calculator"),
-                       PixelFont(LabelFontFace, LabelFontPixels), black, DescPos);
+                       PixelFont(LabelFontFace, LabelFontPixels), DescPos);
     lblVersion = addLabel(pnlBase, "lblVersion", QStringLiteral("Version"), PixelFont(LabelFontFace, LabelFontPixels),
-                          black, VersionPos);
+                          VersionPos);
     lblCopyright = new QLabel(pnlBase);
     lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
     lblCopyright->setTextFormat(Qt::PlainText);
     lblCopyright->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblCopyright->setFont(PixelFont(LabelFontFace, SmallFontPixels));
-    setTextColor(*lblCopyright, ResolveColor(clGray));
     lblCopyright->setGeometry(CopyrightRect);
     lblCopyright->setText(CopyrightNotice);
-    FitLabelToText(*lblCopyright);
+    FitLabelWithin(*lblCopyright, TextColumnLeft, TextRight);
 
     bvlLine = new BevelLine(pnlBase);
     bvlLine->setObjectName(QStringLiteral("bvlLine"));
@@ -181,7 +202,6 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setFont(PixelFont(LabelFontFace, SmallFontPixels));
     btnOk->setLook(Button::Look::Native);
-    btnOk->setHoverColor(ResolveColor(clBtnHighlight));
     btnOk->setGeometry(OkRect);
     btnOk->setDefault(true);
     btnOk->setFocusPolicy(Qt::StrongFocus);
@@ -192,7 +212,21 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     QWidget::setTabOrder(btnOk, lblWebsite);
     btnOk->setFocus(Qt::OtherFocusReason);
 
+    FollowScheme(this, [this] { applySchemeColors(); });
     FormCreate(this);
+}
+
+void TfrmAbout::applySchemeColors()
+{
+    // The labels are drawn on the gradient: readable on both of its ends.
+    const QColor begin = SchemeColor(clWhite, FixedUse::Surface);
+    const QColor end = SchemeColor(GradientEnd, FixedUse::Surface);
+    const QColor black = SchemeColor(clBlack, FixedUse::Text, {begin, end});
+    for (QLabel* label : {lblProgName, lblDesc, lblVersion})
+        setTextColor(*label, black);
+    setTextColor(*lblCopyright, SchemeColor(clGray, FixedUse::Text, {begin, end}));
+    btnOk->setHoverColor(ResolveColor(clBtnHighlight));
+    loadLogo();
 }
 
 TfrmAbout::~TfrmAbout() = default;
@@ -200,7 +234,7 @@ TfrmAbout::~TfrmAbout() = default;
 void TfrmAbout::FormCreate(QObject*)
 {
     lblVersion->setText(QStringLiteral("Version ") + GetVersionText());
-    FitLabelToText(*lblVersion);
+    FitLabelWithin(*lblVersion, TextColumnLeft, TextRight);
     // A screen reader reads out a dialog's labels of three words or more by themselves; the name and
     // the version are shorter, so the dialog's description carries them.
     setAccessibleDescription(lblProgName->text() + QStringLiteral(", ") + lblVersion->text());
@@ -238,7 +272,9 @@ void TfrmAbout::placeFirstTime(const QWidget* over)
 
 void TfrmAbout::loadLogo()
 {
-    imgLogo->setPixmap(transparentLogo(devicePixelRatioF()));
+    // Darker than the middle grey that black and white text read equally well on.
+    const bool darkGround = ContrastRatio(SchemeColor(GradientEnd, FixedUse::Surface), Qt::black) < MiddleGreyContrast;
+    imgLogo->setPixmap(transparentLogo(devicePixelRatioF(), darkGround));
     imgLogo->setGeometry(QRect(LogoPos, imgLogo->pixmap().deviceIndependentSize().toSize()));
 }
 

@@ -34,6 +34,7 @@ protected:
 
 private:
     void loadLogo();
+    void applySchemeColors();
     void FormCreate(QObject* sender);
     static QString GetVersionText();
     void placeFirstTime(const QWidget* over);
@@ -60,3 +61,8 @@ QString VersionText(const FileVersion& version);
 // Sizes a label to its text. A right-aligned label keeps its right edge and grows or shrinks to the
 // left; any other keeps its left edge.
 void FitLabelToText(QLabel& label);
+
+// Sizes a label to its text as FitLabelToText does, and where the text would reach beyond `left` or
+// `right` shows it a pixel smaller at a time until it fits (not below 8 pixels). A text that fits keeps
+// its font.
+void FitLabelWithin(QLabel& label, int left, int right);

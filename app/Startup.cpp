@@ -4,6 +4,7 @@
 #include "calculator/Main.h"
 #include "controls/accessible/ZelLinkLabelAccessible.h"
 #include "platform/accessible/AccessibleFactory.h"
+#include "platform/accessible/SingleAccessibleApplication.h"
 #include "platform/desktop/NumberSettings.h"
 #include "platform/window/Application.h"
 
@@ -32,7 +33,9 @@ void CreateForms(Application& application)
 
 int RunQuorlin(int argc, char** argv)
 {
+    SingleAccessibleApplication oneOnTheBus;
     Application application(argc, argv);
+    oneOnTheBus.release();
     InstallPlatformAccessibility();
     InstallControlsAccessibility();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zelmoor.Quorlin"));

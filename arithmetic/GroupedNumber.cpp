@@ -1,19 +1,15 @@
 #include "arithmetic/GroupedNumber.h"
 
+#include "arithmetic/Digit.h"
 #include "arithmetic/Utf8.h"
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // The number of digits at the start of `text`.
 std::size_t digitsAt(std::string_view text)
 {
     std::size_t n = 0;
-    while (n < text.size() && isDigit(text[n]))
+    while (n < text.size() && IsDigit(text[n]))
         ++n;
     return n;
 }

@@ -1,5 +1,6 @@
 #include "arithmetic/NumberText.h"
 
+#include "arithmetic/Digit.h"
 #include "arithmetic/PowersOfTen.h"
 #include "arithmetic/Utf8.h"
 
@@ -54,11 +55,6 @@ struct SeparatorState
 
 SeparatorState g_separators;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 const char* skipBlanks(const char* p, const char* end)
 {
     while (p != end && *p == ' ')
@@ -80,7 +76,7 @@ bool startsWith(const char* p, const char* end, const EncodedSeparator& separato
 
 const char* skipDigits(const char* p, const char* end)
 {
-    while (p != end && isDigit(*p))
+    while (p != end && IsDigit(*p))
         ++p;
     return p;
 }
@@ -323,7 +319,7 @@ bool TryParseNumber(std::string_view text, Extended& value)
         }
         // Reading stops after the digit that brings the exponent to the limit, so the value never
         // grows past 4999 and any further digit is left over.
-        while (p != end && isDigit(*p) && exponent < ExponentReadLimit) {
+        while (p != end && IsDigit(*p) && exponent < ExponentReadLimit) {
             exponent = exponent * 10 + (*p - '0');
             ++p;
         }

@@ -20,7 +20,7 @@ bool ComputedResult::markOutOfDate()
     return true;
 }
 
-std::string ComputedResult::explanation(int col, int row) const
+std::string ComputedResult::explanation(int row, int col) const
 {
     if (m_state == State::Empty || row < 0 || col < 0 || row >= m_values.rows || col >= m_values.cols)
         return std::string();

@@ -4,14 +4,17 @@
 #include "arithmetic/NumberText.h"
 #include "arithmetic/Product.h"
 #include "calculator/GridMenu.h"
+#include "calculator/MatrixValues.h"
 #include "calculator/SpokenSize.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/layout/LayoutGroup.h"
 #include "platform/layout/LayoutItem.h"
 #include "platform/layout/LayoutLook.h"
+#include "platform/layout/ScrollingClient.h"
 #include "platform/paint/ColorValue.h"
 #include "platform/paint/Drawing.h"
 #include "platform/paint/PixelFont.h"
+#include "platform/paint/Scheme.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/SpinEdit.h"
 #include "platform/widgets/ValueDisplay.h"
@@ -23,7 +26,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStringEncoder>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,7 +33,6 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,11 +65,6 @@ int ToInt32(qint64 value)
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         throw std::range_error("Range check error");
     return static_cast<int>(value);
-}
-
-std::string cellText(const StringGrid* grid, int col, int row)
-{
-    return grid->cell(col, row).toStdString();
 }
 
 QLineEdit* countDisplay(const QString& name, bool readOnly, QWidget* parent)
@@ -111,12 +107,14 @@ TFM_Main::TFM_Main(QWidget* parent)
     setObjectName(QStringLiteral("FM_Main"));
     setWindowTitle(QStringLiteral("Quorlin"));
     setFont(PixelFont(FontFace, WindowFontPixels));
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, ResolveColor(WindowColor));
-    setPalette(windowPalette);
+    // The window's lavender, or its counterpart in a dark or high-contrast scheme.
+    FollowScheme(this, [this] {
+        QPalette own;
+        own.setColor(QPalette::Window, SchemeColor(WindowColor, FixedUse::Surface));
+        setPalette(own);
+    });
     setAutoFillBackground(true);
-    setMinimumSize(ClientWidth, ClientHeight);
-    resize(ClientWidth, ClientHeight);
+    setDesignedClientSize(QSize(ClientWidth, ClientHeight));
 
     createLooks();
     createComponents();
@@ -125,7 +123,12 @@ TFM_Main::TFM_Main(QWidget* parent)
     setTabOrder();
 }
 
-TFM_Main::~TFM_Main() = default;
+TFM_Main::~TFM_Main()
+{
+    // The grids go with the window's children, after its members: they let go of the matrices first.
+    for (StringGrid* grid : {grdMatrixA, grdMatrixB, grdMatrixR})
+        grid->setModel(nullptr);
+}
 
 void TFM_Main::createLooks()
 {
@@ -169,6 +172,9 @@ void TFM_Main::createComponents()
     grdMatrixA = grid(QStringLiteral("grdMatrixA"), true);
     grdMatrixB = grid(QStringLiteral("grdMatrixB"), true);
     grdMatrixR = grid(QStringLiteral("grdMatrixR"), false);
+    grdMatrixA->setModel(&m_matrixA);
+    grdMatrixB->setModel(&m_matrixB);
+    grdMatrixR->setModel(&m_matrixR);
 
     const auto button = [this](const QString& name, const QString& caption) {
         auto* b = new Button(caption, this);
@@ -202,11 +208,12 @@ void TFM_Main::createComponents()
 
 void TFM_Main::createLayout()
 {
-    dxLayoutControl1 = new QWidget(this);
+    dxLayoutControl1 = new QWidget;
     dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
     auto* client = new QVBoxLayout(this);
     client->setContentsMargins(0, 0, 0, 0);
-    client->addWidget(dxLayoutControl1);
+    // On a screen smaller than the window's design the layout compresses, then scrolls.
+    client->addWidget(new ScrollingClient(dxLayoutControl1, this));
     auto* container = new QVBoxLayout(dxLayoutControl1);
     container->setContentsMargins(0, 0, 0, 0);
 
@@ -324,18 +331,30 @@ void TFM_Main::connectHandlers()
     connect(edtARow, &SpinEdit::propertiesChanged, this, Guarded(this, &TFM_Main::edtARowPropertiesChange));
     connect(edtACol, &SpinEdit::propertiesChanged, this, Guarded(this, &TFM_Main::edtAColPropertiesChange));
     connect(edtBCol, &SpinEdit::propertiesChanged, this, Guarded(this, &TFM_Main::edtBColPropertiesChange));
-    for (StringGrid* grid : {grdMatrixA, grdMatrixB, grdMatrixR}) {
+    for (const auto& [grid, matrix] :
+         {std::pair{grdMatrixA, &m_matrixA}, {grdMatrixB, &m_matrixB}, {grdMatrixR, &m_matrixR}}) {
         grid->setCellPainter(std::bind_front(&TFM_Main::grdMatrixDrawCell, this));
-        grid->setCellToolTip(std::bind_front(&TFM_Main::cellToolTip, this, grid));
+        // The grid asks (column, row), at its edge; the matrices are (row, column) from here on.
+        grid->setCellToolTip([this, grid, matrix](int gridCol, int gridRow) {
+            return cellToolTip(*grid, *matrix, {gridRow, gridCol});
+        });
     }
-    // Typing, a paste and an undo all change the cells that R was computed from.
-    for (StringGrid* grid : {grdMatrixA, grdMatrixB}) {
-        connect(grid, &StringGrid::cellEdited, this, &TFM_Main::resultOutOfDate);
-        connect(grid, &StringGrid::cellWritten, this, &TFM_Main::resultOutOfDate);
-    }
-    new GridMenu(grdMatrixA, edtARow, edtACol);
-    new GridMenu(grdMatrixB, edtACol, edtBCol);
-    (new GridMenu(grdMatrixR, nullptr, nullptr))->setResult(&m_computed);
+    // Typing, a paste, an undo and a count all change what R was computed from.
+    const auto watch = [this](MatrixModel& matrix) {
+        return matrix.subscribe({
+            [this](std::span<const MatrixCell>) { resultOutOfDate(); },
+            [this, &matrix](MatrixCounts, MatrixModel::CountsCause cause) {
+                resultOutOfDate();
+                if (cause == MatrixModel::CountsCause::Step)
+                    countsStepped(matrix);
+            },
+        });
+    };
+    m_watchA = watch(m_matrixA);
+    m_watchB = watch(m_matrixB);
+    new GridMenu(grdMatrixA, m_matrixA, GridMenu::Kind::Entry);
+    new GridMenu(grdMatrixB, m_matrixB, GridMenu::Kind::Entry);
+    (new GridMenu(grdMatrixR, m_matrixR, GridMenu::Kind::Result))->setResult(&m_computed);
 }
 
 void TFM_Main::setTabOrder()
@@ -396,14 +415,22 @@ void TFM_Main::UpdateMatrixSizes()
     edtRRows->setText(QString::number(m));
     edtRCols->setText(QString::number(p));
     const int n = ToInt32(edtACol->value());
-    if (grdMatrixA->rowCount() != m || grdMatrixA->colCount() != n || grdMatrixB->colCount() != p)
-        resultOutOfDate();
-    grdMatrixA->setRowCount(ToInt32(edtARow->value()));
-    grdMatrixA->setColCount(ToInt32(edtACol->value()));
-    grdMatrixB->setRowCount(ToInt32(edtACol->value()));
-    grdMatrixB->setColCount(ToInt32(edtBCol->value()));
-    grdMatrixR->setRowCount(m);
-    grdMatrixR->setColCount(p);
+    m_matrixA.setCounts({m, n});
+    m_matrixB.setCounts({n, p});
+    m_matrixR.setCounts({m, p});
+}
+
+void TFM_Main::countsStepped(const MatrixModel& matrix)
+{
+    // Set as typing would leave them, without the editors' own notification: the sizes follow from here.
+    if (&matrix == &m_matrixA) {
+        edtARow->setValue(matrix.rows());
+        edtACol->setValue(matrix.cols());
+    } else {
+        edtACol->setValue(matrix.rows());
+        edtBCol->setValue(matrix.cols());
+    }
+    UpdateMatrixSizes();
 }
 
 void TFM_Main::grdMatrixDrawCell(QPainter& Canvas, StringGrid* Sender, int ACol, int ARow, const QRect& Rect,
@@ -416,46 +443,22 @@ void TFM_Main::grdMatrixDrawCell(QPainter& Canvas, StringGrid* Sender, int ACol,
         Canvas.setPen(ReadableOn(ResolveColor(clGrayText), Canvas.brush().color(), GreyedResultContrast));
     // A cell shows its text as it stands: an ampersand is no mnemonic, and a text too long for the cell
     // says so with a leading ellipsis rather than passing its last digits off as the number.
-    DrawTextA(Canvas, Sender->cell(ACol, ARow), r,
+    DrawTextA(Canvas, Sender->cellExcerpt(ACol, ARow), r,
               Dt::SingleLine | Dt::VCenter | Dt::Right | Dt::NoPrefix | Dt::StartEllipsis);
 }
 
-bool TFM_Main::ValidateMatrices(ExtendedMatrix& a, ExtendedMatrix& b, TextMatrix& aTexts, TextMatrix& bTexts)
+bool TFM_Main::ValidateMatrices(ParsedMatrix& a, ParsedMatrix& b)
 {
-    // Every cell is parsed, and once: the values are what the product multiplies. One buffer takes each
-    // cell's UTF-8 in turn.
-    StringGrid* badGrid = nullptr;
-    int badCol = 0;
-    int badRow = 0;
-    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    std::string utf8;
-    for (const auto& [grid, values, texts] :
-         {std::tuple{grdMatrixA, &a, &aTexts}, std::tuple{grdMatrixB, &b, &bTexts}}) {
-        *values = ExtendedMatrix(grid->rowCount(), grid->colCount());
-        texts->rows = values->rows;
-        texts->cols = values->cols;
-        texts->texts.clear();
-        texts->texts.reserve(values->values.size());
-        for (int i = 0; i < values->rows; ++i) {
-            for (int k = 0; k < values->cols; ++k) {
-                const QString text = grid->cell(k, i);
-                utf8.resize(std::size_t(toUtf8.requiredSpace(text.size())));
-                const char* end = toUtf8.appendToBuffer(utf8.data(), text);
-                const std::string_view cellUtf8(utf8.data(), std::size_t(end - utf8.data()));
-                texts->texts.emplace_back(cellUtf8);
-                if (!TryParseNumber(cellUtf8, values->at(i, k)) && !badGrid) {
-                    badGrid = grid;
-                    badCol = k;
-                    badRow = i;
-                }
-            }
-        }
-    }
+    // Every cell is parsed, and once: the values are what the product multiplies.
+    a = ParseMatrix(m_matrixA);
+    b = ParseMatrix(m_matrixB);
+    StringGrid* badGrid = a.firstNonNumber ? grdMatrixA : (b.firstNonNumber ? grdMatrixB : nullptr);
     if (!badGrid)
         return true;
+    const MatrixCell bad = a.firstNonNumber ? *a.firstNonNumber : *b.firstNonNumber;
     ShowMessageBox({QStringLiteral("Error"), ValidationMessage, MessageIcon::Error, this});
     // With the box gone, the user is taken to the cell to correct.
-    badGrid->setCurrentCell(badCol, badRow);
+    badGrid->setCurrentCell(bad.col, bad.row);
     badGrid->setFocus(Qt::OtherFocusReason);
     return false;
 }
@@ -470,16 +473,16 @@ void TFM_Main::resultOutOfDate()
     grdMatrixR->viewport()->update();
 }
 
-QString TFM_Main::cellToolTip(const StringGrid* grid, int col, int row) const
+QString TFM_Main::cellToolTip(const StringGrid& grid, const MatrixModel& matrix, MatrixCell cell) const
 {
-    if (grid == grdMatrixR) {
-        const std::string explanation = m_computed.explanation(col, row);
+    if (&matrix == &m_matrixR) {
+        const std::string explanation = m_computed.explanation(cell.row, cell.col);
         if (!explanation.empty())
             return QString::fromStdString(explanation);
     }
-    const QString text = grid->cell(col, row);
+    const QString text = QString::fromStdString(matrix.text(cell.row, cell.col));
     if (text.isEmpty()
-        || !IsLineCut(QFontMetrics(grid->font()), text, StringGrid::DefaultColWidth - 2 * StringGrid::TextInset))
+        || !IsLineCut(QFontMetrics(grid.font()), text, StringGrid::DefaultColWidth - 2 * StringGrid::TextInset))
         return QString();
     return wrappedWhole(text);
 }
@@ -497,45 +500,42 @@ void TFM_Main::btnCalculateClick()
 {
     if (!confirmCounts())
         return;
-    ExtendedMatrix a;
-    ExtendedMatrix b;
-    TextMatrix aTexts;
-    TextMatrix bTexts;
-    if (!ValidateMatrices(a, b, aTexts, bTexts))
+    ParsedMatrix a;
+    ParsedMatrix b;
+    if (!ValidateMatrices(a, b))
         return;
     // Every cell is computed before any is written, so an overflow leaves the previous result whole.
-    ExtendedMatrix r = ProductValues(a, b);
-    const std::vector<std::string> results = ResultTexts(r);
-    // One repaint for the whole result rather than a request per cell. R holds this product alone: a
-    // cell outside it is emptied, so growing the counts later shows no older result.
-    grdMatrixR->setUpdatesEnabled(false);
-    auto next = results.cbegin();
-    for (int row = 0; row < MatrixCountLimit; ++row) {
-        for (int column = 0; column < MatrixCountLimit; ++column) {
-            const bool inProduct = row < r.rows && column < r.cols;
-            grdMatrixR->setCell(column, row, inProduct ? QString::fromStdString(*next++) : QString());
-        }
+    ExtendedMatrix r = ProductValues(a.values, b.values);
+    std::vector<std::string> results = ResultTexts(r);
+    // R holds this product alone: a cell outside it is emptied, so growing the counts later shows no older
+    // result.
+    std::vector<MatrixEntry> cells;
+    cells.reserve(results.size());
+    for (int row = 0; row < r.rows; ++row) {
+        for (int col = 0; col < r.cols; ++col)
+            cells.push_back(
+                {{row, col}, std::move(results[std::size_t(row) * std::size_t(r.cols) + std::size_t(col)])});
     }
-    m_computed.set(std::move(r), std::move(aTexts), std::move(bTexts));
+    m_matrixR.replaceTexts(std::move(cells));
+    m_computed.set(std::move(r), std::move(a.texts), std::move(b.texts));
     grdMatrixR->setAccessibleDescription(QString());
-    grdMatrixR->setUpdatesEnabled(true);
+    grdMatrixR->viewport()->update();
     btnCopy->setEnabled(true);
     // The focus stays on the button, so a screen reader would not otherwise learn that R changed.
-    Announcer::announce(this, QStringLiteral("Result Matrix calculated, ") + SpokenSize(a.rows, b.cols));
+    Announcer::announce(this, QStringLiteral("Result Matrix calculated, ") + SpokenSize(a.values.rows, b.values.cols));
 }
 
 void TFM_Main::btnCopyClick()
 {
     if (!confirmCounts() || !m_computed.upToDate())
         return;
-    std::vector<std::vector<std::string>> rows(std::size_t(grdMatrixR->rowCount()));
-    for (int row = 0; row < grdMatrixR->rowCount(); ++row) {
-        const int cols = grdMatrixR->colCount();
-        rows[std::size_t(row)].reserve(std::size_t(cols));
-        for (int column = 0; column < cols; ++column)
-            rows[std::size_t(row)].push_back(cellText(grdMatrixR, column, row));
+    std::vector<std::vector<std::string>> rows(std::size_t(m_matrixR.rows()));
+    for (int row = 0; row < m_matrixR.rows(); ++row) {
+        rows[std::size_t(row)].reserve(std::size_t(m_matrixR.cols()));
+        for (int col = 0; col < m_matrixR.cols(); ++col)
+            rows[std::size_t(row)].push_back(m_matrixR.text(row, col));
     }
     PlaceTextOnClipboard(ExportText(rows));
-    Announcer::announce(this, QStringLiteral("Result Matrix copied, ")
-                                  + SpokenSize(grdMatrixR->rowCount(), grdMatrixR->colCount()));
+    Announcer::announce(this,
+                        QStringLiteral("Result Matrix copied, ") + SpokenSize(m_matrixR.rows(), m_matrixR.cols()));
 }

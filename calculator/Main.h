@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/ComputedResult.h"
+#include "model/MatrixModel.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/window/Form.h"
 
@@ -30,6 +31,11 @@ public:
 
     // The About box lives in a layer above this window; start-up hands over how to show it.
     void setAboutBox(std::function<void(QWidget* over)> showModal);
+
+    // The three matrices the grids show.
+    const MatrixModel& matrixA() const { return m_matrixA; }
+    const MatrixModel& matrixB() const { return m_matrixB; }
+    const MatrixModel& matrixR() const { return m_matrixR; }
 
     // What the last successful Calculate computed (R's values, the texts it came from) and whether R is
     // still the product of what A and B hold.
@@ -101,15 +107,23 @@ private:
     void UpdateMatrixSizes();
     // Parses A and B into values and keeps their texts; on a cell that is not a number, says so and
     // then shows the first such cell.
-    bool ValidateMatrices(ExtendedMatrix& a, ExtendedMatrix& b, TextMatrix& aTexts, TextMatrix& bTexts);
+    bool ValidateMatrices(ParsedMatrix& a, ParsedMatrix& b);
     // A count or a cell of A or B changed: R no longer is their product.
     void resultOutOfDate();
-    QString cellToolTip(const StringGrid* grid, int col, int row) const;
+    // A step of A's or B's history (a paste, an undo, a redo) changed its counts: the dimension editors
+    // show them, and the other matrices follow.
+    void countsStepped(const MatrixModel& matrix);
+    QString cellToolTip(const StringGrid& grid, const MatrixModel& matrix, MatrixCell cell) const;
     // Confirms the focused spin editor as leaving it would; false when its text holds the focus.
     bool confirmCounts();
 
     std::function<void(QWidget* over)> m_showAboutBox;
     ComputedResult m_computed;
+    MatrixModel m_matrixA;
+    MatrixModel m_matrixB;
+    MatrixModel m_matrixR;
+    MatrixModel::Subscription m_watchA;
+    MatrixModel::Subscription m_watchB;
 };
 
 extern TFM_Main* FM_Main;

@@ -1,60 +1,43 @@
 #include "calculator/MatrixTransfer.h"
 
 #include "arithmetic/NumberText.h"
-#include "arithmetic/Product.h"
+#include "calculator/MatrixValues.h"
+#include "model/MatrixModel.h"
 #include "transfer/PasteReader.h"
 
-#include <algorithm>
 #include <utility>
+#include <vector>
 
-CellValues ValuesFromTexts(const GridCells& grid)
+CellValues ValuesFromTexts(const MatrixModel& model)
 {
-    return [text = grid.text](int col, int row) -> std::optional<Extended> {
-        Extended value;
-        if (TryParseNumber(text(col, row), value))
-            return value;
-        return std::nullopt;
-    };
+    return [&model](int row, int col) { return CellValue(model.text(row, col)); };
 }
 
 CellValues ValuesOfMatrix(const ExtendedMatrix& values)
 {
-    return [&values](int col, int row) -> std::optional<Extended> {
+    return [&values](int row, int col) -> std::optional<Extended> {
         if (row < values.rows && col < values.cols)
             return values.at(row, col);
         return std::nullopt;
     };
 }
 
-MatrixTransfer::PasteOutcome MatrixTransfer::paste(std::string_view text, std::string_view html, const GridCells& grid,
-                                                   int col, int row, GridChange& change)
+PasteOutcome PasteBlock(MatrixModel& model, std::string_view text, std::string_view html, MatrixCell at)
 {
-    const BlockRoom room{MatrixCountLimit - row, MatrixCountLimit - col};
+    const BlockRoom room{MatrixCountLimit - at.row, MatrixCountLimit - at.col};
     PastedBlock block = ReadPastedBlock(text, html, room, CurrentNumberSeparators());
     if (block.fit == PastedBlock::Fit::TooLarge)
         return PasteOutcome::TooLarge;
     if (block.fit == PastedBlock::Fit::Empty)
         return PasteOutcome::Nothing;
-
-    GridChange undo{grid.rows, grid.cols, {}};
-    change = GridChange{std::max(grid.rows, row + block.height()), std::max(grid.cols, col + block.width()), {}};
+    std::vector<MatrixEntry> texts;
     for (int i = 0; i < block.height(); ++i) {
         std::vector<std::string>& fields = block.rows[std::size_t(i)];
-        for (int k = 0; k < int(fields.size()); ++k) {
-            std::string old = grid.text(col + k, row + i);
-            if (old == fields[std::size_t(k)])
-                continue;
-            undo.cells.push_back({col + k, row + i, std::move(old)});
-            change.cells.push_back({col + k, row + i, std::move(fields[std::size_t(k)])});
-        }
+        for (int k = 0; k < int(fields.size()); ++k)
+            texts.push_back({{at.row + i, at.col + k}, std::move(fields[std::size_t(k)])});
     }
-    m_undo = std::move(undo);
+    model.writeBlock(std::move(texts), {at.row + block.height(), at.col + block.width()});
     return PasteOutcome::Changed;
-}
-
-std::optional<GridChange> MatrixTransfer::takeUndo()
-{
-    return std::exchange(m_undo, std::nullopt);
 }
 
 std::string PasteTooLargeMessage()
@@ -63,14 +46,14 @@ std::string PasteTooLargeMessage()
     return "The pasted cells do not fit: a matrix has at most " + limit + " rows and " + limit + " columns.";
 }
 
-CopiedBlock CopyMatrixBlock(const GridCells& grid, const CellValues& values)
+CopiedBlock CopyMatrixBlock(const MatrixModel& model, const CellValues& values)
 {
-    std::vector<std::vector<CopiedCell>> rows(std::size_t(std::max(grid.rows, 0)));
-    for (int row = 0; row < grid.rows; ++row) {
+    std::vector<std::vector<CopiedCell>> rows(std::size_t(model.rows()));
+    for (int row = 0; row < model.rows(); ++row) {
         std::vector<CopiedCell>& cells = rows[std::size_t(row)];
-        cells.reserve(std::size_t(std::max(grid.cols, 0)));
-        for (int col = 0; col < grid.cols; ++col)
-            cells.push_back({grid.text(col, row), values(col, row)});
+        cells.reserve(std::size_t(model.cols()));
+        for (int col = 0; col < model.cols(); ++col)
+            cells.push_back({model.text(row, col), values(row, col)});
     }
     return WriteCopiedBlock(rows);
 }

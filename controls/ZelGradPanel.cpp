@@ -1,6 +1,7 @@
 #include "controls/ZelGradPanel.h"
 
 #include "platform/paint/Drawing.h"
+#include "platform/paint/Scheme.h"
 #include "platform/window/ErrorReport.h"
 
 #include <QFontMetrics>
@@ -152,8 +153,10 @@ void TZelGradPanel::setBiDiMode(TBiDiMode mode)
 
 TZelGradPanel::ColorTable TZelGradPanel::BuildColorTable() const
 {
-    // System colours resolve here, so a new colour scheme shows at the next paint.
-    return GradientColorTable(ResolveColor(m_beginColor).rgb(), ResolveColor(m_endColor).rgb());
+    // Colours resolve here, so a new colour scheme shows at the next paint: system colours as the scheme
+    // has them, fixed ones as their counterparts in a dark or high-contrast scheme.
+    return GradientColorTable(SchemeColor(m_beginColor, FixedUse::Surface).rgb(),
+                              SchemeColor(m_endColor, FixedUse::Surface).rgb());
 }
 
 void TZelGradPanel::PaintGradient(QPainter& canvas, int width, int height)

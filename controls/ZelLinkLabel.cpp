@@ -1,6 +1,8 @@
 #include "controls/ZelLinkLabel.h"
 
 #include "platform/desktop/OpenUrl.h"
+#include "platform/paint/Drawing.h"
+#include "platform/paint/Scheme.h"
 #include "platform/window/ErrorReport.h"
 
 #include <QApplication>
@@ -9,8 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <utility>
 
@@ -61,6 +61,7 @@ TZelLinkLabel::TZelLinkLabel(QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    FollowScheme(this, [this] { applyFontColor(); });
     setFont(TFont{underlinedOnly(defaultFont()), clBlue});
     m_fontActive.color = clRed;
     m_fontActive.font = underlinedOnly(m_fontActive.font);
@@ -76,13 +77,23 @@ TFont TZelLinkLabel::Font() const
 void TZelLinkLabel::setFont(const TFont& font)
 {
     m_fontColor = font.color;
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, ResolveColor(font.color));
-    setPalette(colors);
+    applyFontColor();
     QFont own = font.font;
     own.setResolveMask(QFont::AllPropertiesResolved);
     QLabel::setFont(own);
     update();
+}
+
+void TZelLinkLabel::applyFontColor()
+{
+    // What the label is drawn on: its parent's ground, as the parent's palette gives it.
+    const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : ResolveColor(clWindow);
+    const QColor shown = SchemeColor(m_fontColor, FixedUse::Link, {ground});
+    if (palette().color(QPalette::WindowText) == shown)
+        return;
+    QPalette colors;
+    colors.setColor(QPalette::WindowText, shown);
+    setPalette(colors);
 }
 
 void TZelLinkLabel::setFontActive(const TFont& font)
@@ -109,13 +120,12 @@ void TZelLinkLabel::keyPressEvent(QKeyEvent* event)
 void TZelLinkLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
         return;
-    // The focus shows as a button's does: the style's focus frame, here around the text.
+    // The focus shows as a button's does, here around the text and in the text's colour, which reads on
+    // whatever the label is drawn on.
     QPainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    DrawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 void TZelLinkLabel::changeEvent(QEvent* event)

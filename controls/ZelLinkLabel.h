@@ -58,6 +58,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void applyFontColor();
+
     TFont m_fontActive;
     TFont m_savedFont;
     QString m_url;

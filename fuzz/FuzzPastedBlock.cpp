@@ -1,6 +1,8 @@
 // Whatever another program puts on the clipboard: the first byte picks the room and the separators, the rest
 // up to the first NUL is the tab-separated text and the rest after it the HTML. Reading must end, stay within
-// the room, and refuse without keeping rows.
+// the room, and refuse without keeping rows. The same bytes, as the cells of a grid (the second byte picks the
+// locale and whether they are typed entries or results), copied in every form must paste back as those cells.
+#include "RoundTripProperty.h"
 #include "transfer/PasteReader.h"
 
 #include <algorithm>
@@ -26,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "pasted block outside its room: %d x %d in %d x %d\n", block.height(), block.width(),
                      room.rows, room.cols);
         std::abort();
+    }
+
+    if (size > 1) {
+        const NumberSeparators locales[] = {{U'.', U','}, {U',', U'.'}, {U',', U'\u202F'}};
+        roundtrip::check(rest.substr(1), locales[data[1] % 3], (data[1] & 4) != 0);
     }
     return 0;
 }

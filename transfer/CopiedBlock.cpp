@@ -1,5 +1,6 @@
 #include "transfer/CopiedBlock.h"
 
+#include "arithmetic/ExportText.h"
 #include "arithmetic/FullValue.h"
 
 namespace {
@@ -30,21 +31,17 @@ void appendEscaped(std::string& out, const std::string& text)
     }
 }
 
-// The full value for the attributes, or empty for an infinity or a NaN, which no sheet reads as a number.
+// The full value for the attributes, or empty where a sheet's double cannot hold it.
 std::string attributeValue(const std::optional<Extended>& value)
 {
-    if (!value)
+    if (!value || !HoldsAsDouble(*value))
         return std::string();
-    std::string text = FullValueText(*value);
-    const std::size_t digit = text.starts_with('-') ? 1 : 0;
-    if (text.size() <= digit || text[digit] < '0' || text[digit] > '9')
-        return std::string();
-    return text;
+    return FullValueTextForDoubles(*value);
 }
 
 } // namespace
 
-CopiedBlock WriteCopiedBlock(const std::vector<std::vector<CopiedCell>>& rows)
+CopiedBlock WriteCopiedBlock(const CopiedRows& rows)
 {
     CopiedBlock block;
     // The charset is stated because a sheet reading HTML without one takes it for Latin-1.
@@ -74,4 +71,20 @@ CopiedBlock WriteCopiedBlock(const std::vector<std::vector<CopiedCell>>& rows)
     }
     block.html += "</table></body></html>\n";
     return block;
+}
+
+ExportOffer WriteExportOffer(const CopiedRows& rows)
+{
+    std::vector<std::vector<std::string>> texts;
+    texts.reserve(rows.size());
+    for (const std::vector<CopiedCell>& row : rows) {
+        std::vector<std::string>& line = texts.emplace_back();
+        for (const CopiedCell& cell : row)
+            line.push_back(cell.text);
+    }
+    ExportOffer offer;
+    offer.text = ExportText(texts);
+    offer.csv = offer.text;
+    offer.html = WriteCopiedBlock(rows).html;
+    return offer;
 }

@@ -12,6 +12,62 @@ int PastedBlock::width() const
     return int(widest);
 }
 
+std::string_view NextLine(std::string_view text, std::size_t& at)
+{
+    // A search for each of the two bytes, a window at a time, so that a long line is scanned once and a short
+    // one is not searched beyond.
+    constexpr std::size_t Window = 4096;
+    std::size_t end = at;
+    while (end < text.size()) {
+        const std::string_view window = text.substr(end, Window);
+        const std::size_t found = std::min(window.find('\n'), window.find('\r'));
+        if (found != std::string_view::npos) {
+            end += found;
+            break;
+        }
+        end += window.size();
+    }
+    const std::string_view line = text.substr(at, end - at);
+    at = end;
+    if (at < text.size())
+        at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    return line;
+}
+
+bool BlockBuilder::startRow()
+{
+    if (m_tooLarge || m_block.height() == m_room.rows) {
+        m_tooLarge = true;
+        m_block.rows.clear();
+        return false;
+    }
+    m_block.rows.emplace_back();
+    return true;
+}
+
+bool BlockBuilder::addField(std::string field)
+{
+    if (!m_tooLarge && m_block.rows.empty() && !startRow())
+        return false;
+    if (m_tooLarge || int(m_block.rows.back().size()) == m_room.cols) {
+        m_tooLarge = true;
+        m_block.rows.clear();
+        return false;
+    }
+    m_block.rows.back().push_back(std::move(field));
+    return true;
+}
+
+PastedBlock BlockBuilder::take()
+{
+    if (m_tooLarge)
+        return PastedBlock{PastedBlock::Fit::TooLarge, {}};
+    if (m_block.width() == 0)
+        return PastedBlock{};
+    m_block.fit = PastedBlock::Fit::Fits;
+    return std::move(m_block);
+}
+
 PastedBlock ReadTabSeparatedBlock(std::string_view text, BlockRoom room, const NumberSeparators& separators)
 {
     // The fields are kept as views into `text` until the whole block is known to fit.

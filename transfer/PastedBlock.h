@@ -30,6 +30,33 @@ struct BlockRoom
     int cols = 0;
 };
 
+// Gathers a block row by row as a reader finds it, refusing at the first row or field beyond the room, so that
+// no reader keeps more than the room holds.
+class BlockBuilder
+{
+public:
+    explicit BlockBuilder(BlockRoom room)
+        : m_room(room)
+    {
+    }
+
+    // Each answers false once the block is too large; nothing is kept from then on.
+    bool startRow();
+    bool addField(std::string field);
+    bool fits() const { return !m_tooLarge; }
+    bool empty() const { return m_block.rows.empty(); }
+    // The block: Empty without a row, TooLarge (no rows) when refused, else Fits.
+    PastedBlock take();
+
+private:
+    BlockRoom m_room;
+    PastedBlock m_block;
+    bool m_tooLarge = false;
+};
+
+// The line of `text` at `at`, without its line break (CR LF, LF or CR); `at` moves past the break.
+std::string_view NextLine(std::string_view text, std::size_t& at);
+
 // Tab-separated text: a row a line (CR LF, LF or CR; one empty last line dropped), fields at tabs; a tab that
 // ends every line adds no column. Scanning stops at the first line or field beyond the room, so the work and the
 // memory of a refusal do not grow with the text; each field of a block that fits then goes through

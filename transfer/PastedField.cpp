@@ -1,5 +1,6 @@
 #include "transfer/PastedField.h"
 
+#include "arithmetic/Digit.h"
 #include "arithmetic/GroupedNumber.h"
 #include "arithmetic/Utf8.h"
 
@@ -7,30 +8,14 @@
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The byte length of the blank that starts `text`, or 0.
 std::size_t blankAtStart(std::string_view text)
 {
-    if (text.empty())
-        return 0;
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char c = byte(0);
-    if (c == ' ' || (c >= '\t' && c <= '\r'))
-        return 1;
-    if (c == 0xC2 && text.size() >= 2 && (byte(1) == 0x85 || byte(1) == 0xA0))
-        return 2;
-    if (text.size() < 3)
-        return 0;
-    const char32_t point = (char32_t(c & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) | char32_t(byte(2) & 0x3F);
-    if ((c & 0xF0) != 0xE0)
-        return 0;
-    const bool blank = point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 || point == 0x2029
+    const auto [point, length] = DecodeUtf8(text);
+    const bool blank = point == ' ' || (point >= '\t' && point <= '\r') || point == 0x85 || point == 0xA0
+                       || point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 || point == 0x2029
                        || point == 0x202F || point == 0x205F || point == 0x3000;
-    return blank ? 3 : 0;
+    return blank ? length : 0;
 }
 
 // The byte length of the blank that ends `text`, or 0.
@@ -55,7 +40,7 @@ std::string hundredthOf(std::string_view number, const std::string& decimal)
     std::string digits;
     std::size_t whole = number.size();
     for (std::size_t i = 0; i < number.size();) {
-        if (isDigit(number[i])) {
+        if (IsDigit(number[i])) {
             digits += number[i++];
         } else if (whole == number.size() && number.substr(i, decimal.size()) == decimal) {
             whole = digits.size();
@@ -90,6 +75,45 @@ std::string ungrouped(std::string_view text, const NumberSeparators& separators)
     return WithoutThousandsSeparators(text, separators);
 }
 
+// The stored text of a trimmed field: a percentage as its value, a grouped number without its grouping.
+std::string storedField(std::string_view field, const NumberSeparators& separators)
+{
+    if (field.size() > 1 && field.back() == '%') {
+        const std::string number = ungrouped(TrimmedField(field.substr(0, field.size() - 1)), separators);
+        std::string value = hundredthOf(number, Utf8Of(separators.decimal));
+        if (!value.empty())
+            return value;
+    }
+    return ungrouped(field, separators);
+}
+
+const std::string MinusSign = Utf8Of(U'\u2212');
+
+// `text` with each minus sign U+2212 replaced by the hyphen-minus that numbers are written with.
+std::string withHyphenMinus(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, MinusSign.size(), MinusSign) == 0) {
+            out += '-';
+            i += MinusSign.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+// The digits at the start of `text`, counted and skipped.
+std::size_t skipDigits(std::string_view text, std::size_t& at)
+{
+    const std::size_t start = at;
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    return at - start;
+}
+
 } // namespace
 
 std::string_view TrimmedField(std::string_view text)
@@ -104,13 +128,112 @@ std::string_view TrimmedField(std::string_view text)
 std::string PastedFieldText(std::string_view text, const NumberSeparators& separators)
 {
     const std::string_view field = TrimmedField(text);
-    if (field.size() > 1 && field.back() == '%') {
-        const std::string number = ungrouped(TrimmedField(field.substr(0, field.size() - 1)), separators);
-        std::string value = hundredthOf(number, Utf8Of(separators.decimal));
-        if (!value.empty())
-            return value;
+    if (field.find(MinusSign) != std::string_view::npos) {
+        std::string stored = storedField(withHyphenMinus(field), separators);
+        if (IsPastedNumber(stored, separators))
+            return stored;
     }
-    return ungrouped(field, separators);
+    return storedField(field, separators);
+}
+
+std::string StoredFieldText(std::string&& text, const NumberSeparators& separators)
+{
+    const std::string_view field = TrimmedField(text);
+    const bool kept =
+        field.find('%') == std::string_view::npos && field.find(MinusSign) == std::string_view::npos
+        && (separators.thousands == 0 || field.find(Utf8Of(separators.thousands)) == std::string_view::npos);
+    if (!kept)
+        return PastedFieldText(field, separators);
+    const std::size_t start = std::size_t(field.data() - text.data());
+    text.resize(start + field.size());
+    text.erase(0, start);
+    return std::move(text);
+}
+
+bool IsPastedNumber(std::string_view field, const NumberSeparators& separators)
+{
+    const std::string decimal = Utf8Of(separators.decimal);
+    std::size_t at = 0;
+    if (at < field.size() && (field[at] == '-' || field[at] == '+'))
+        ++at;
+    std::size_t digits = skipDigits(field, at);
+    if (field.compare(at, decimal.size(), decimal) == 0) {
+        at += decimal.size();
+        digits += skipDigits(field, at);
+    }
+    if (digits == 0)
+        return false;
+    if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
+        ++at;
+        if (at < field.size() && (field[at] == '-' || field[at] == '+'))
+            ++at;
+        skipDigits(field, at);
+    }
+    return at == field.size();
+}
+
+bool PastesAsNumber(std::string_view field, const NumberSeparators& separators)
+{
+    const std::string_view trimmed = TrimmedField(field);
+    const bool plain =
+        trimmed.find('%') == std::string_view::npos && trimmed.find(MinusSign) == std::string_view::npos
+        && (separators.thousands == 0 || trimmed.find(Utf8Of(separators.thousands)) == std::string_view::npos);
+    return plain ? IsPastedNumber(trimmed, separators) : IsPastedNumber(PastedFieldText(field, separators), separators);
+}
+
+std::string CodeNumberFieldText(std::string_view token, const NumberSeparators& separators)
+{
+    const std::string text = withHyphenMinus(TrimmedField(token));
+    std::string number;
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        number += text[at++] == '-' ? "-" : "";
+    const std::size_t wholeStart = at;
+    const std::size_t whole = skipDigits(text, at);
+    number += whole ? text.substr(wholeStart, whole) : "0";
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fractionStart = ++at;
+        const std::size_t fraction = skipDigits(text, at);
+        if (whole + fraction == 0)
+            return std::string();
+        // Zeros that end the fraction are the printer's padding: "2.5000" is 2.5.
+        std::string digits = text.substr(fractionStart, fraction);
+        digits.erase(std::min(digits.find_last_not_of('0') + 1, digits.size()));
+        if (!digits.empty())
+            number += "." + digits;
+    } else if (whole == 0) {
+        return std::string();
+    }
+    // A precision mark (1.5`20.) says how exact the number is, not what it is.
+    if (at < text.size() && text[at] == '`') {
+        at += text.compare(at, 2, "``") == 0 ? 2 : 1;
+        skipDigits(text, at);
+        if (at < text.size() && text[at] == '.') {
+            ++at;
+            skipDigits(text, at);
+        }
+    }
+    std::size_t exponentMark = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E'))
+        exponentMark = 1;
+    else if (text.compare(at, 2, "*^") == 0)
+        exponentMark = 2;
+    if (exponentMark) {
+        at += exponentMark;
+        const bool negative = at < text.size() && text[at] == '-';
+        if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+            ++at;
+        const std::size_t exponentStart = at;
+        if (skipDigits(text, at) == 0)
+            return std::string();
+        std::string exponent = text.substr(exponentStart, at - exponentStart);
+        exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size()));
+        if (!exponent.empty())
+            number += (negative ? "e-" : "e") + exponent;
+    }
+    if (at != text.size())
+        return std::string();
+    return FullValueFieldText(number, separators);
 }
 
 std::string FullValueFieldText(std::string_view value, const NumberSeparators& separators)
@@ -119,7 +242,7 @@ std::string FullValueFieldText(std::string_view value, const NumberSeparators& s
     std::size_t i = 0;
     const auto digitsFrom = [&value, &i] {
         const std::size_t start = i;
-        while (i < value.size() && isDigit(value[i]))
+        while (i < value.size() && IsDigit(value[i]))
             ++i;
         return i - start;
     };
@@ -127,7 +250,8 @@ std::string FullValueFieldText(std::string_view value, const NumberSeparators& s
         ++i;
     std::size_t mantissa = digitsFrom();
     const std::size_t point = i;
-    if (i < value.size() && value[i] == '.') {
+    // A sheet writes the value with the decimal mark of its own locale, and never groups it.
+    if (i < value.size() && (value[i] == '.' || value[i] == ',')) {
         ++i;
         mantissa += digitsFrom();
     }
@@ -143,7 +267,7 @@ std::string FullValueFieldText(std::string_view value, const NumberSeparators& s
     if (i != value.size())
         return std::string();
     std::string out(value);
-    if (point < out.size() && out[point] == '.')
+    if (point < out.size() && (out[point] == '.' || out[point] == ','))
         out.replace(point, 1, Utf8Of(separators.decimal));
     if (out.front() == '+')
         out.erase(0, 1);

@@ -35,7 +35,7 @@ void GridCellAccessible::setText(QAccessible::Text t, const QString& text)
 {
     if (!isValid() || !grid()->editable() || (t != QAccessible::Name && t != QAccessible::Value))
         return;
-    grid()->setCell(m_col, m_row, text);
+    grid()->editCell(m_col, m_row, text);
 }
 
 QRect GridCellAccessible::rect() const

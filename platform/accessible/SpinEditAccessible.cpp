@@ -90,8 +90,7 @@ void SpinEditAccessible::setCurrentValue(const QVariant& value)
     if (wanted == edit->value())
         return;
     // Set from outside as a step of the buttons would be: the window hears of it as of any change.
-    edit->setValue(wanted);
-    emit edit->propertiesChanged();
+    edit->stepTo(wanted);
 }
 
 QVariant SpinEditAccessible::maximumValue() const

@@ -3,6 +3,7 @@
 #include "platform/grid/GridInplaceEditor.h"
 
 #include "platform/grid/StringGrid.h"
+#include "platform/paint/ColorValue.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -200,10 +201,12 @@ void GridInplaceEditor::showCaret()
 void GridInplaceEditor::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
+    // The system colours now, not those of the palette the editor opened with: a change of the colour
+    // scheme shows at once.
+    painter.fillRect(rect(), ResolveColor(clWindow));
     const QRect area = textArea();
     painter.setClipRect(area);
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(ResolveColor(clWindowText));
     const qsizetype end = visibleEnd();
     if (!m_preedit.isEmpty()) {
         paintPreedit(painter, area, end);
@@ -226,7 +229,7 @@ void GridInplaceEditor::paintEvent(QPaintEvent*)
         painter.setClipRect(area);
     }
     if (hasFocus() && m_caretOn)
-        painter.fillRect(caretRect(), palette().color(QPalette::Text));
+        painter.fillRect(caretRect(), ResolveColor(clWindowText));
 }
 
 // The text being composed shows at the caret in the looks its input method gives it, as in Qt's own
@@ -256,7 +259,7 @@ void GridInplaceEditor::paintPreedit(QPainter& painter, const QRect& area, qsize
     layout.draw(&painter, origin);
     if (hasFocus() && m_caretOn && m_preeditCaretShown) {
         const qreal x = origin.x() + line.cursorToX(int(before.size() + m_preeditCursor));
-        painter.fillRect(QRectF(x, area.top(), CaretWidth, fontMetrics().height()), palette().color(QPalette::Text));
+        painter.fillRect(QRectF(x, area.top(), CaretWidth, fontMetrics().height()), ResolveColor(clWindowText));
     }
 }
 

@@ -1,21 +1,26 @@
 #pragma once
 
+#include "model/MatrixModel.h"
+
 #include <QAbstractScrollArea>
 #include <QAccessible>
-#include <QHash>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <span>
 
+class GridDragScroll;
 class GridInplaceEditor;
 class QPainter;
 class QRegion;
 class QWindow;
 
-// A grid of text cells addressed (column, row) from 0, with an in-place editor.
+// A grid of text cells addressed (column, row) from 0, with an in-place editor, showing a MatrixModel: the
+// counts and the texts are the model's, and the editor writes through it. The (column, row) order stays
+// here, at the grid's edge; the model is addressed (row, column).
 class StringGrid : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -30,8 +35,6 @@ public:
     static constexpr int TextInset = 2;
     // One number for a cell, for hashing: its column in the high half, its row in the low half.
     static constexpr quint64 cellKey(int col, int row) { return (quint64(quint32(col)) << 32) | quint32(row); }
-    // How often the current cell steps towards a pointer dragged outside a display-only grid.
-    static constexpr int DragScrollIntervalMs = 60;
 
     // The drawing flags of one cell, handed to the cell paint callback.
     struct DrawState
@@ -43,14 +46,24 @@ public:
     explicit StringGrid(QWidget* parent = nullptr);
     ~StringGrid() override;
 
-    int rowCount() const { return m_rowCount; }
+    // The matrix shown, which must outlive the grid or be replaced first; until one is set, the grid shows
+    // one of its own.
+    void setModel(MatrixModel* model);
+    MatrixModel& model() const { return *m_model; }
+
+    int rowCount() const { return m_model->rows(); }
     void setRowCount(int count);
-    int colCount() const { return m_colCount; }
+    int colCount() const { return m_model->cols(); }
     void setColCount(int count);
 
     // A cell never written reads as the empty text; texts outside the counts are kept.
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
+    // As the user's own edit of the cell: one step of the model's history.
+    void editCell(int col, int row, const QString& text);
+    // What of the cell's text a cell's box can show: a short text whole; of a long one its start and its end
+    // around "…", so that drawing it costs what the box shows, not what the cell holds.
+    QString cellExcerpt(int col, int row) const;
 
     // In-place editing (A and B); off for a display-only grid.
     bool editable() const { return m_editable; }
@@ -88,10 +101,8 @@ signals:
     void contextMenuRequested(const QPoint& at);
     // Ctrl+Z on a closed cell.
     void undoRequested();
-    // The user changed a cell's text in the editor.
-    void cellEdited(int col, int row);
-    // setCell changed a cell's stored text.
-    void cellWritten(int col, int row);
+    // Ctrl+Y or Ctrl+Shift+Z on a closed cell.
+    void redoRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,13 +129,20 @@ private:
         int row = 0;
     };
 
+    // What the model tells (StringGrid.cpp).
+    void onTextsChanged(std::span<const MatrixCell> cells);
+    void onCountsChanged(MatrixCounts before);
+    void countChanged(Qt::Orientation counted, int oldCount);
+
+    // Painting (StringGridPaint.cpp).
     void paintCells(QPainter& painter, const QRegion& region);
     void paintCell(QPainter& painter, int col, int row, const QRect& rect, bool focused);
     void paintFocusRect(QPainter& painter, const QRect& rect) const;
     bool hasGridFocus() const;
     void updateCell(int col, int row);
 
-    // Columns and rows that fit whole in the viewport, at least 1 (whatever the counts).
+    // The view over the cells (StringGrid.cpp). Columns and rows that fit whole in the viewport, at least 1
+    // (whatever the counts).
     int fullColsInView() const;
     int fullRowsInView() const;
     qint64 lastFullyVisibleCol() const;
@@ -135,51 +153,53 @@ private:
     void scrollIntoView();
     void updateScrollBars();
     CellHit cellAt(const QPoint& pos) const;
-
     void moveCurrent(qint64 col, qint64 row);
-    // Runs one key of the navigation table; returns false for keys that are not in it.
+
+    // Keys, the wheel and the pointer (StringGridInput.cpp). Runs one key of the navigation table; returns
+    // false for keys that are not in it.
     bool navigate(int key, Qt::KeyboardModifiers modifiers);
     void takeFocus(Qt::FocusReason reason);
+    // A drag of a display-only grid reached `pos`: see GridDragScroll::Follow.
+    bool dragTo(const QPoint& pos, bool step);
 
+    // Hosting the editor (StringGridEditor.cpp).
     void openEditor(bool selectAll);
+    void beginModelEdit();
     void closeEditor();
     void placeEditor();
     void onEditorKey(int key, Qt::KeyboardModifiers modifiers);
     void onEditorTab(bool forward);
     void onEditorFocusLeft();
-    void onEditorTextChanged(const QString& text);
+    void onEditorTextChanged();
 
+    // Where the focus goes (StringGridFocus.cpp).
     bool isScrollBar(const QWidget* widget) const;
 
     // What the grid tells assistive technology (StringGridAnnounce.cpp); nothing while none listens.
-    // The row count (Qt::Vertical) or the column count: the current cell kept within it.
-    void setCount(Qt::Orientation counted, int count);
     void announceCountChange(Qt::Orientation counted, int oldCount, int newCount);
     void announceCurrentCell();
     void announceFocusIn();
     void announceCellWritten(int col, int row);
     void sendCellEvent(int col, int row, QAccessible::Event type);
 
-    void dragTo(const QPoint& pos, bool step);
-    void onDragTimer();
-    void stopDrag();
-
-    int m_rowCount = 1;
-    int m_colCount = 1;
+    std::unique_ptr<MatrixModel> m_ownModel;
+    MatrixModel* m_model = nullptr;
+    MatrixModel::Subscription m_subscription;
+    // The counts the grid last laid itself out for, to tell which of them a change of the model moved.
+    MatrixCounts m_shownCounts;
     int m_col = 0;
     int m_row = 0;
     int m_leftCol = 0;
     int m_topRow = 0;
     bool m_editable = false;
     bool m_editorOpen = false;
-    QHash<quint64, QString> m_cells;
+    // The editor's own change is on its way to the model.
+    bool m_editorWriting = false;
     CellPainter m_cellPainter;
     CellToolTip m_cellToolTip;
     QPointer<QWindow> m_filteredWindow;
     GridInplaceEditor* m_editor = nullptr;
-    bool m_dragging = false;
-    QPoint m_dragPos;
-    QTimer m_dragTimer;
+    GridDragScroll* m_drag = nullptr;
     // The press that last made a cell current, to tell the second press of a double-click.
     ulong m_lastPressTime = 0;
     int m_lastPressCol = -1;

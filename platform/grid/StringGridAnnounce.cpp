@@ -12,7 +12,7 @@
 
 void StringGrid::sendCellEvent(int col, int row, QAccessible::Event type)
 {
-    const qint64 index = qint64(row) * m_colCount + col;
+    const qint64 index = qint64(row) * m_shownCounts.cols + col;
     // A cell past the last index an int holds has no child number; a screen reader reaches it through
     // the table's cellAt and hears the grid itself.
     if (index > std::numeric_limits<int>::max())

@@ -1,7 +1,9 @@
 // The grid's painting: cells, grid lines, the focus outline, and the cell handler's turn.
 #include "platform/grid/StringGrid.h"
 
+#include "platform/grid/GridInplaceEditor.h"
 #include "platform/paint/ColorValue.h"
+#include "platform/paint/Scheme.h"
 #include "platform/window/ErrorReport.h"
 
 #include <QFontMetrics>
@@ -76,8 +78,10 @@ void StringGrid::paintCells(QPainter& painter, const QRegion& region)
     const int height = viewport()->height();
 
     // Cells that show at least in part, counted from the view origin; never more than fit.
-    const int shownCols = int(std::min<qint64>(qint64(m_colCount) - m_leftCol, (width + ColPitch - 1) / ColPitch));
-    const int shownRows = int(std::min<qint64>(qint64(m_rowCount) - m_topRow, (height + RowPitch - 1) / RowPitch));
+    const int shownCols =
+        int(std::min<qint64>(qint64(m_shownCounts.cols) - m_leftCol, (width + ColPitch - 1) / ColPitch));
+    const int shownRows =
+        int(std::min<qint64>(qint64(m_shownCounts.rows) - m_topRow, (height + RowPitch - 1) / RowPitch));
     const int cellsRight = shownCols * ColPitch;
     const int cellsBottom = shownRows * RowPitch;
 
@@ -95,7 +99,8 @@ void StringGrid::paintCells(QPainter& painter, const QRegion& region)
         }
     }
 
-    const QColor line = background == LineColor ? LineColorOnSilver : LineColor;
+    const QColor line =
+        SchemeColor(background == LineColor ? LineColorOnSilver : LineColor, FixedUse::Line, {background});
     for (int c = firstCol; c <= lastCol; ++c)
         painter.fillRect(QRect(c * ColPitch + DefaultColWidth, 0, GridLineWidth, cellsBottom), line);
     for (int r = firstRow; r <= lastRow; ++r)
@@ -118,13 +123,17 @@ void StringGrid::paintCell(QPainter& painter, int col, int row, const QRect& rec
     painter.save();
     painter.setFont(font());
     const bool highlighted = state.selected && !state.focused;
-    const QColor fill = ResolveColor(highlighted ? clHighlight : clWindow);
+    QColor fill = ResolveColor(highlighted ? clHighlight : clWindow);
     const QColor text = ResolveColor(highlighted ? clHighlightText : clWindowText);
+    // A dark or high-contrast scheme's highlight is deepened (or lightened) until its text reads; a light
+    // scheme's stays as the desktop gives it.
+    if (highlighted && CurrentScheme() != SchemeKind::Light)
+        fill = ReadableOn(fill, text, TextContrast);
     painter.setBrush(fill);
     painter.setPen(text);
     painter.fillRect(rect, fill);
 
-    const QString cellText = cell(col, row);
+    const QString cellText = cellExcerpt(col, row);
     if (!cellText.isEmpty()) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
@@ -141,6 +150,23 @@ void StringGrid::paintCell(QPainter& painter, int col, int row, const QRect& rec
 
     if (state.focused)
         paintFocusRect(painter, rect);
+}
+
+void StringGrid::updateCell(int col, int row)
+{
+    if (col < 0 || row < 0 || col >= m_shownCounts.cols || row >= m_shownCounts.rows)
+        return;
+    const QRect rect = cellRect(col, row);
+    if (rect.intersects(viewport()->rect()))
+        viewport()->update(rect);
+}
+
+bool StringGrid::hasGridFocus() const
+{
+    // The window's focus widget outlives a switch to another window, so a grid keeps its focused look
+    // while another window is in front.
+    const QWidget* focus = window()->focusWidget();
+    return focus != nullptr && (focus == this || focus == m_editor);
 }
 
 void StringGrid::paintFocusRect(QPainter& painter, const QRect& rect) const

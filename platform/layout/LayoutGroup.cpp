@@ -3,6 +3,7 @@
 #include "platform/layout/LayoutItem.h"
 #include "platform/layout/LayoutLook.h"
 #include "platform/paint/Drawing.h"
+#include "platform/paint/Scheme.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -82,7 +83,7 @@ protected:
         if (!look || look->style() != LayoutLook::Style::Web)
             return;
         QPainter painter(this);
-        painter.setPen(ResolveColor(look->captionTextColor()));
+        painter.setPen(SchemeColor(look->captionTextColor(), FixedUse::Text));
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     }
 
@@ -230,11 +231,11 @@ void LayoutGroup::paintEvent(QPaintEvent*)
     if (!m_showBorder) {
         // Only a group with a look of its own paints its background; others show their parent's.
         if (m_look)
-            painter.fillRect(rect(), ResolveColor(look->groupBackground()));
+            painter.fillRect(rect(), SchemeColor(look->groupBackground(), FixedUse::Surface));
         return;
     }
     painter.fillRect(rect(), ResolveColor(clWindow));
     const QRect bar(0, 0, width(), captionBarHeight());
-    painter.fillRect(bar, ResolveColor(look->captionBarColor()));
-    DrawOutline(painter, rect().adjusted(0, 0, -1, -1), ResolveColor(look->frameColor()));
+    painter.fillRect(bar, SchemeColor(look->captionBarColor(), FixedUse::Surface));
+    DrawOutline(painter, rect().adjusted(0, 0, -1, -1), SchemeColor(look->frameColor(), FixedUse::Line));
 }

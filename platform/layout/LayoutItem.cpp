@@ -2,7 +2,9 @@
 
 #include "platform/paint/ColorValue.h"
 #include "platform/paint/Drawing.h"
+#include "platform/paint/Scheme.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,20 +15,27 @@ constexpr int CaptionGap = 6;
 constexpr QRgb ControlBorderColor = qRgb(128, 128, 128);
 // Disabled text keeps its grey look but stays readable (at least 4.5:1, with a margin for the blending of
 // glyph edges). A caption sits on its group's colour, which may be a shade darker than the window's: it
-// aims a little higher.
-constexpr double ReadableContrast = 4.8;
+// aims a little higher. A count display's digits are thin strokes that the blending lightens most.
 constexpr double CaptionContrast = 5.2;
+constexpr double DisplayContrast = 5.6;
 
-// Sets the disabled colour of `role` readable against the disabled `background` role of the same palette.
-void makeDisabledReadable(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole background, double ratio)
+// Keeps the disabled colour of `role` readable against the disabled `backgrounds` roles of the widget's
+// palette, in whatever scheme the desktop runs.
+void keepDisabledReadable(QWidget* widget, QPalette::ColorRole role,
+                          std::initializer_list<QPalette::ColorRole> backgrounds, double ratio)
 {
-    QPalette palette = widget->palette();
-    const QColor readable =
-        ReadableOn(palette.color(QPalette::Disabled, role), palette.color(QPalette::Disabled, background), ratio);
-    if (readable == palette.color(QPalette::Disabled, role))
-        return;
-    palette.setColor(QPalette::Disabled, role, readable);
-    widget->setPalette(palette);
+    FollowScheme(widget, [widget, role, backgrounds = QList<QPalette::ColorRole>(backgrounds), ratio] {
+        QColor readable = QApplication::palette().color(QPalette::Disabled, role);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const QPalette::ColorRole background : backgrounds)
+                readable = ReadableOn(readable, widget->palette().color(QPalette::Disabled, background), ratio);
+        if (widget->palette().color(QPalette::Disabled, role) == readable)
+            return;
+        // Only this one colour is the widget's own; every other keeps following its parent and the scheme.
+        QPalette own;
+        own.setColor(QPalette::Disabled, role, readable);
+        widget->setPalette(own);
+    });
 }
 } // namespace
 
@@ -40,7 +49,7 @@ LayoutItem::LayoutItem(QWidget* control, QWidget* parent)
     row->addWidget(m_control);
     setSizePolicy(m_control->sizePolicy());
     m_control->installEventFilter(this);
-    makeDisabledReadable(m_control, QPalette::Text, QPalette::Base, ReadableContrast);
+    keepDisabledReadable(m_control, QPalette::Text, {QPalette::Base}, DisplayContrast);
     takeOverEnabledState();
 }
 
@@ -55,7 +64,7 @@ void LayoutItem::setCaption(const QString& caption)
         m_caption = new QLabel(this);
         m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         static_cast<QHBoxLayout*>(layout())->insertWidget(0, m_caption);
-        makeDisabledReadable(m_caption, QPalette::WindowText, QPalette::Window, CaptionContrast);
+        keepDisabledReadable(m_caption, QPalette::WindowText, {QPalette::Window, QPalette::Base}, CaptionContrast);
         takeOverEnabledState();
     }
     m_caption->setText(caption);
@@ -102,5 +111,6 @@ void LayoutItem::paintEvent(QPaintEvent*)
     if (!m_controlBorder)
         return;
     QPainter painter(this);
-    DrawOutline(painter, m_control->geometry().adjusted(-1, -1, 0, 0), QColor(ControlBorderColor));
+    DrawOutline(painter, m_control->geometry().adjusted(-1, -1, 0, 0),
+                SchemeColor(QColor(ControlBorderColor), FixedUse::Line, {ResolveColor(clWindow)}));
 }

@@ -125,3 +125,23 @@ void DrawOutline(QPainter& canvas, const QRect& rect, const QColor& color)
     canvas.fillRect(QRect(left, top + 1, 1, bottom - top - 1), color);
     canvas.fillRect(QRect(right, top + 1, 1, bottom - top - 1), color);
 }
+
+void DrawFocusFrame(QPainter& canvas, const QRect& rect, const QColor& color)
+{
+    const int left = rect.x();
+    const int top = rect.y();
+    const int right = rect.x() + rect.width() - 1;
+    const int bottom = rect.y() + rect.height() - 1;
+    const auto dotAt = [&](int x, int y) {
+        if (((x - left) + (y - top)) % 2 == 0)
+            canvas.fillRect(QRect(x, y, 1, 1), color);
+    };
+    for (int x = left; x <= right; ++x) {
+        dotAt(x, top);
+        dotAt(x, bottom);
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        dotAt(left, y);
+        dotAt(right, y);
+    }
+}

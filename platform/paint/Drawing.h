@@ -54,3 +54,7 @@ void Frame3D(QPainter& canvas, QRect& rect, const QColor& top, const QColor& bot
 // edges, right and bottom ones included), filled instead of stroked: at 150 or 200 percent it stays one
 // device-independent pixel on the same pixels, where a scaled pen would straddle them.
 void DrawOutline(QPainter& canvas, const QRect& rect, const QColor& color);
+
+// The focus shown as a dotted outline along the edges of `rect` (right and bottom exclusive), every other
+// pixel in `color`: a colour the caller has made to stand out from what the frame is drawn on.
+void DrawFocusFrame(QPainter& canvas, const QRect& rect, const QColor& color);

@@ -1,6 +1,8 @@
 #include "platform/widgets/Button.h"
 
+#include "platform/paint/ColorValue.h"
 #include "platform/paint/Drawing.h"
+#include "platform/paint/Scheme.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -23,6 +25,9 @@ const FaceColors RestingFace{QColor(255, 255, 255), QColor(200, 212, 240)};
 const FaceColors HoverFace{QColor(255, 244, 204), QColor(255, 208, 145)};
 const FaceColors PressedFace{QColor(254, 145, 78), QColor(255, 211, 142)};
 const FaceColors DisabledFace{QColor(246, 246, 246), QColor(226, 226, 226)};
+constexpr int FocusInset = 3;
+// How much fainter than an enabled caption a disabled one must read at least.
+constexpr double FaintnessMargin = 1.0;
 
 } // namespace
 
@@ -93,23 +98,51 @@ void Button::paintOffice2003()
 {
     QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
-    const FaceColors& face = !isEnabled() ? DisabledFace : isDown() ? PressedFace : m_hovered ? HoverFace : RestingFace;
+    const FaceColors& fixedFace = !isEnabled() ? DisabledFace
+                                  : isDown()   ? PressedFace
+                                  : m_hovered  ? HoverFace
+                                               : RestingFace;
+    const FaceColors face{SchemeColor(fixedFace.top, FixedUse::ButtonFace),
+                          SchemeColor(fixedFace.bottom, FixedUse::ButtonFace)};
     QLinearGradient gradient(0, 0, 0, height());
     gradient.setColorAt(0, face.top);
     gradient.setColorAt(1, face.bottom);
     painter.fillRect(rect(), gradient);
-    DrawOutline(painter, frame, QColor(isEnabled() ? BorderColor : DisabledBorderColor));
+    // The edge shows against the face and against whatever the button stands on.
+    const QColor around = palette().color(QPalette::Window);
+    const QColor edge = SchemeColor(QColor(isEnabled() ? BorderColor : DisabledBorderColor), FixedUse::Line,
+                                    {face.top, face.bottom, around, ResolveColor(clWindow)});
+    DrawOutline(painter, frame, edge);
 
     painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QColor ink = textColor(face.top, face.bottom);
+    painter.setPen(ink);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    // In the caption's colour, which reads on the face.
+    if (showsFocus())
+        DrawFocusFrame(painter, rect().adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset), ink);
+}
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+bool Button::showsFocus() const
+{
+    // As the desktop's styles do: once the keyboard has moved the focus in this window.
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+QColor Button::textColor(const QColor& faceTop, const QColor& faceBottom) const
+{
+    const QColor enabled = palette().color(QPalette::Active, QPalette::ButtonText);
+    if (isEnabled())
+        return enabled;
+    QColor disabled = palette().color(QPalette::Disabled, QPalette::ButtonText);
+    if (CurrentScheme() == SchemeKind::Light)
+        return disabled;
+    // Readable, and still fainter than an enabled button's text: a scheme that gives both one colour gets
+    // its text halfway to the face.
+    if (ContrastRatio(disabled, faceBottom) >= ContrastRatio(enabled, faceBottom) - FaintnessMargin)
+        disabled.setRgbF((enabled.redF() + faceBottom.redF()) / 2, (enabled.greenF() + faceBottom.greenF()) / 2,
+                         (enabled.blueF() + faceBottom.blueF()) / 2);
+    return ReadableOnAll(disabled, {faceTop, faceBottom}, TextContrast);
 }
 
 void Button::paintNative()
@@ -120,4 +153,15 @@ void Button::paintNative()
     if (m_hovered && m_hoverColor.isValid() && isEnabled())
         option.palette.setColor(QPalette::Button, m_hoverColor);
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (CurrentScheme() == SchemeKind::Light)
+        return;
+    // The style's own edge and focus glow are faint on a dark or high-contrast ground: an edge and a
+    // dotted focus frame that stand out from the face and from what the button stands on.
+    const QColor face = option.palette.color(QPalette::Button);
+    const QColor edge =
+        ReadableOnAll(palette().color(QPalette::Mid), {face, palette().color(QPalette::Window)}, LineContrast);
+    DrawOutline(painter, rect().adjusted(0, 0, -1, -1), edge);
+    if (showsFocus())
+        DrawFocusFrame(painter, rect().adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset),
+                       ReadableOn(palette().color(QPalette::ButtonText), face, TextContrast));
 }

@@ -31,6 +31,8 @@ protected:
 
 private:
     void paintOffice2003();
+    QColor textColor(const QColor& faceTop, const QColor& faceBottom) const;
+    bool showsFocus() const;
     void paintNative();
 
     Look m_look = Look::Office2003;

@@ -3,6 +3,7 @@
 #include "platform/desktop/Beep.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/widgets/SpinButtons.h"
+#include "platform/widgets/SpokenValue.h"
 #include "platform/widgets/TextBoxMenu.h"
 #include "platform/window/Announcer.h"
 #include "platform/window/ErrorReport.h"
@@ -227,6 +228,16 @@ void SpinEdit::setValue(qint64 value)
     const QString text = QString::number(value);
     if (m_edit->text() != text)
         m_edit->setText(text);
+}
+
+void SpinEdit::stepTo(qint64 value)
+{
+    if (value == this->value())
+        return;
+    m_accepted = value;
+    m_typed = false;
+    m_changedInSession = true;
+    writeText(QString::number(value));
 }
 
 QString SpinEdit::text() const
@@ -522,16 +533,15 @@ void SpinEdit::announceValue()
     // A screen reader speaks a new value only when it differs from the last one it spoke, whichever
     // spin editor that came from; a step to the value another editor said last would go unheard, so
     // that one is said as a notification.
-    static QPointer<QLineEdit> saidBy;
-    static qint64 said = 0;
+    SpokenValue& spoken = SpokenValue::of(window());
     const qint64 now = value();
-    if (saidBy != nullptr && saidBy != m_edit && now == said) {
+    if (spoken.saidBy != nullptr && spoken.saidBy != m_edit && now == spoken.said) {
         Announcer::announce(window(), QString::number(now));
     } else {
         // Said by the inner line edit: it is what has the focus, and a screen reader speaks only what does.
         QAccessibleValueChangeEvent event(m_edit, now);
         QAccessible::updateAccessibility(&event);
     }
-    saidBy = m_edit;
-    said = now;
+    spoken.saidBy = m_edit;
+    spoken.said = now;
 }

@@ -38,6 +38,8 @@ public:
     qint64 value() const;
     // Sets the accepted value and writes it as the text, without a notification.
     void setValue(qint64 value);
+    // Sets the value as a step of the buttons does: written, then notified and announced.
+    void stepTo(qint64 value);
 
     // While an editing is open (the editor has the focus, or the focus is still to come back to a text
     // that could not be left), takes its text exactly as leaving it would (clamped into the range and

@@ -6,17 +6,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-QString ErrorReportText(const QString& message)
-{
-    if (message.isEmpty())
-        return message;
-    // Compare code points, so a final character outside the basic plane counts as one character.
-    const QList<uint> codes = message.toUcs4();
-    if (codes.isEmpty() || codes.last() <= u'.')
-        return message;
-    return message + u'.';
-}
-
 void ShowErrorReport(const QString& message)
 {
     // A window that holds the mouse would otherwise keep tracking a drag behind the modal box.

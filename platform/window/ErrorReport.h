@@ -1,17 +1,11 @@
 #pragma once
 
+#include "platform/window/MessageBox.h"
+
 #include <QString>
 
 #include <exception>
 #include <utility>
-
-// The message as the error report shows it: a full stop is appended when the message is not empty
-// and its last character comes after '.' in the character table.
-//   "Floating point overflow" -> "Floating point overflow."
-//   "Range check error"       -> "Range check error."
-//   "Done!"                   -> "Done!"
-//   ""                        -> ""
-QString ErrorReportText(const QString& message);
 
 // The default error report: releases any mouse grab, then shows the message in a modal error box
 // captioned with the application's display name, over the active window.

@@ -11,6 +11,17 @@
 #include <cstdlib>
 #include <utility>
 
+namespace {
+// The frame a window is designed with (the whole window's smallest size less its client's), taken while the
+// window manager has not yet told the real one.
+constexpr QSize DesignedFrame(16, 38);
+} // namespace
+
+QSize FittedClientSize(const QSize& designed, const QSize& workArea, const QSize& frame)
+{
+    return designed.boundedTo((workArea - frame).expandedTo(QSize(0, 0)));
+}
+
 QPoint SnapToWorkArea(const QRect& frame, const QRect& workArea, int distance)
 {
     QRect r = frame;
@@ -38,14 +49,46 @@ Form::Form(QWidget* parent)
 {
 }
 
+void Form::setDesignedClientSize(const QSize& designed)
+{
+    m_designed = designed;
+    resize(designed);
+    fitToScreen();
+}
+
+void Form::fitToScreen()
+{
+    const QScreen* holder = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!holder || m_designed.isEmpty())
+        return;
+    const QSize known = frameGeometry().size() - size();
+    const QSize frame = known.width() > 0 && known.height() > 0 ? known : DesignedFrame;
+    const QSize fitted = FittedClientSize(m_designed, holder->availableGeometry().size(), frame);
+    setMinimumSize(fitted);
+    if (width() > fitted.width() && width() <= m_designed.width())
+        resize(fitted.width(), height());
+    if (height() > fitted.height() && height() <= m_designed.height())
+        resize(width(), fitted.height());
+}
+
+bool Form::event(QEvent* event)
+{
+    // On another screen, or one whose size changed, the window fits that one.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        RunGuarded([this] { fitToScreen(); });
+    return QWidget::event(event);
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
     RunGuarded([this] { emit aboutToShow(); });
-    if (!std::exchange(m_shownOnce, true))
+    if (!std::exchange(m_shownOnce, true)) {
+        fitToScreen();
         centreOnPrimaryScreen();
+    }
 }
 
 void Form::centreOnPrimaryScreen()

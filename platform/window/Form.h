@@ -13,12 +13,17 @@ public:
 
     explicit Form(QWidget* parent = nullptr);
 
+    // The client size the window is designed with, which is also the smallest the user can give it; on a
+    // screen whose work area cannot hold that with the window's frame, both shrink to what it holds.
+    void setDesignedClientSize(const QSize& designed);
+
 signals:
     // Emitted while the window is still invisible, each time it is shown. An exception from a directly
     // connected slot goes to the default error report and the window is shown all the same.
     void aboutToShow();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -26,11 +31,18 @@ protected:
 private:
     void centreOnPrimaryScreen();
     void snapToWorkArea();
+    void fitToScreen();
 
+    QSize m_designed;
     bool m_shownOnce = false;
     bool m_resizedSinceMove = false;
     bool m_snapPending = false;
 };
+
+// The client size a window designed at `designed` takes on a screen whose work area is `workArea` with
+// a frame of `frame` around the client: `designed`, or as much of it as the work area holds.
+//   (709, 362) in 1280 x 800, frame (16, 38) -> (709, 362); in 640 x 480 -> (624, 362)
+QSize FittedClientSize(const QSize& designed, const QSize& workArea, const QSize& frame);
 
 // Where a window whose outer rectangle is `frame` goes when it snaps to `workArea`: each edge, in the
 // order left, top, right, bottom, moves onto the work area's edge when it is closer than `distance`.

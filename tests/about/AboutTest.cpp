@@ -2,6 +2,7 @@
 
 #include "controls/ZelGradPanel.h"
 #include "controls/ZelLinkLabel.h"
+#include "platform/paint/PixelFont.h"
 #include "platform/window/Form.h"
 #include "tests/support/UrlOpenRecorder.h"
 
@@ -135,7 +136,16 @@ TEST(About, ComponentsSitWhereTheFormPutsThem)
         EXPECT_EQ(label->size(), label->sizeHint()) << c.name;
         EXPECT_EQ(label->text(), QLatin1String(c.text)) << c.name;
         EXPECT_EQ(label->font().family(), QLatin1String(c.face)) << c.name;
-        EXPECT_EQ(label->font().pixelSize(), c.pixels) << c.name;
+        // The size the form gives, unless the face the machine shows in its place would run past the
+        // dialog's right margin at that size.
+        QLabel designed(QLatin1String(c.text));
+        designed.setFont(PixelFont(QLatin1String(c.face), c.pixels));
+        if (c.topLeft.x() + designed.sizeHint().width() <= 354) {
+            EXPECT_EQ(label->font().pixelSize(), c.pixels) << c.name;
+        } else {
+            EXPECT_LT(label->font().pixelSize(), c.pixels) << c.name;
+            EXPECT_LE(label->x() + label->width(), 354) << c.name;
+        }
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.color) << c.name;
         EXPECT_FALSE(label->autoFillBackground()) << c.name;
     }
@@ -186,6 +196,39 @@ TEST(About, CopyrightKeepsItsRightEdgeForANoticeOfAnyLength)
         FitLabelToText(*copyright);
         EXPECT_EQ(copyright->x() + copyright->width(), 354) << notice.toStdString();
         EXPECT_EQ(copyright->width(), copyright->sizeHint().width()) << notice.toStdString();
+    }
+}
+
+TEST(About, ATextThatWouldRunPastTheDialogIsShownSmallerUntilItFitsAndOneThatFitsKeepsItsFont)
+{
+    const QString description = QStringLiteral("Finite Mathematics Matrix Calculator");
+    const struct
+    {
+        int pixels;
+        Qt::Alignment alignment;
+        int left;  // of the label as placed
+        int right; // the limit it must keep within
+    } rows[] = {
+        {13, Qt::AlignLeft, 125, 354},  {30, Qt::AlignLeft, 125, 354}, {13, Qt::AlignLeft, 125, 300},
+        {30, Qt::AlignRight, 125, 354}, {9, Qt::AlignRight, 125, 354},
+    };
+    for (const auto& row : rows) {
+        QLabel label(description);
+        label.setAlignment(row.alignment);
+        label.setFont(PixelFont(QStringLiteral("MS Sans Serif"), row.pixels));
+        label.setGeometry(row.alignment & Qt::AlignRight ? QRect(row.right - 10, 0, 10, 16)
+                                                         : QRect(row.left, 0, 10, 16));
+        const int natural = label.sizeHint().width();
+        FitLabelWithin(label, 125, row.right);
+        const bool fitted =
+            (row.alignment & Qt::AlignRight ? row.right - natural >= 125 : row.left + natural <= row.right);
+        if (fitted)
+            EXPECT_EQ(label.font().pixelSize(), row.pixels) << row.pixels << " " << row.right;
+        else
+            EXPECT_LT(label.font().pixelSize(), row.pixels) << row.pixels << " " << row.right;
+        EXPECT_GE(label.x(), 125) << row.pixels << " " << row.right;
+        EXPECT_LE(label.x() + label.width(), row.right) << row.pixels << " " << row.right;
+        EXPECT_EQ(label.width(), label.sizeHint().width());
     }
 }
 

@@ -79,6 +79,11 @@ TEST_F(CellText, ATooLongResultStartsWithTheMarkAndTextsThatFitDrawAsBefore)
             << ratio;
     }
     EXPECT_EQ(r->cell(0, 0), QStringLiteral("3,001.5")); // the stored text stays whole
+
+    // A text of any length draws as the whole of it does, though drawing reads only its ends.
+    const QString longText = QString(20000, u'7') + QStringLiteral("\u00E9-12,345.5");
+    a->setCell(0, 0, longText);
+    EXPECT_EQ(shownCell(a, 0, 0), drawnCell(a, longText, OldFlags | Dt::NoPrefix | Dt::StartEllipsis));
 }
 
 namespace {

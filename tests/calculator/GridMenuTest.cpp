@@ -1,4 +1,4 @@
-// The grids' context menu through the window: Copy, Copy Matrix, Paste and Undo Paste.
+// The grids' context menu through the window: Copy, Copy Matrix, Paste, Undo, Redo and Clear Matrix.
 #include "tests/calculator/CalculatorFixture.h"
 
 #include "arithmetic/NumberText.h"
@@ -88,7 +88,8 @@ TEST_F(GridMenuTest, MenuKeyShiftF10AndTheRightButtonOpenItWithTheItemsOfEachGri
     QMenu* menu = openMenu(a);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(items(menu), QStringList({QStringLiteral("&Copy"), QStringLiteral("Copy &Matrix"),
-                                        QStringLiteral("&Paste"), QStringLiteral("&Undo Paste (off)")}));
+                                        QStringLiteral("&Paste"), QStringLiteral("&Undo (off)"),
+                                        QStringLiteral("&Redo (off)"), QStringLiteral("C&lear Matrix (off)")}));
     // Opened by the keyboard, it starts on its first item, which a screen reader then speaks.
     EXPECT_EQ(menu->activeAction(), menu->actions().constFirst());
     menu->close();
@@ -97,7 +98,8 @@ TEST_F(GridMenuTest, MenuKeyShiftF10AndTheRightButtonOpenItWithTheItemsOfEachGri
     menu = openMenu(grid("grdMatrixB"), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(items(menu), QStringList({QStringLiteral("&Copy"), QStringLiteral("Copy &Matrix"),
-                                        QStringLiteral("&Paste (off)"), QStringLiteral("&Undo Paste (off)")}));
+                                        QStringLiteral("&Paste (off)"), QStringLiteral("&Undo (off)"),
+                                        QStringLiteral("&Redo (off)"), QStringLiteral("C&lear Matrix (off)")}));
     EXPECT_EQ(menu->activeAction(), menu->actions().constFirst());
     menu->close();
 
@@ -148,27 +150,62 @@ TEST_F(GridMenuTest, ABlockGrowsTheCountsLandsAtTheCurrentCellAndUndoPutsEveryth
     const QString cellsBefore = cells(grid("grdMatrixA"));
     clipboard.content.text = "a\t b \t1,234.5\r\n\t2\n";
     choose(grid("grdMatrixA"), 1, 1, Qt::Key_P);
+    const QString pasted = QStringLiteral("1|2||/3|a|b|1234.5/||2|");
     EXPECT_EQ(counts(), QStringLiteral("A 3x4 B 4x2 R 3x2"));
-    EXPECT_EQ(cells(grid("grdMatrixA")), QStringLiteral("1|2||/3|a|b|1234.5/||2|"));
+    EXPECT_EQ(cells(grid("grdMatrixA")), pasted);
 
     choose(grid("grdMatrixA"), 0, 0, Qt::Key_U);
     EXPECT_EQ(counts(), before);
     EXPECT_EQ(cells(grid("grdMatrixA")), cellsBefore);
-
-    // Ctrl+Z on a closed cell undoes too, until the grid is edited.
-    choose(grid("grdMatrixA"), 1, 1, Qt::Key_P);
-    QTest::keyClick(grid("grdMatrixA"), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(counts(), before);
-    EXPECT_EQ(cells(grid("grdMatrixA")), cellsBefore);
-
-    choose(grid("grdMatrixA"), 1, 1, Qt::Key_P);
-    QTest::keyClicks(grid("grdMatrixA"), QStringLiteral("9"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(grid("grdMatrixA"), Qt::Key_Z, Qt::ControlModifier);
+    choose(grid("grdMatrixA"), 0, 0, Qt::Key_R);
     EXPECT_EQ(counts(), QStringLiteral("A 3x4 B 4x2 R 3x2"));
-    QMenu* menu = openMenu(grid("grdMatrixA"));
+    EXPECT_EQ(cells(grid("grdMatrixA")), pasted);
+}
+
+// Typing over a cell, a paste and a clear are steps of their own; the menu and the keys on a closed grid take
+// them back and again, texts and counts together.
+TEST_F(GridMenuTest, EveryChangeToAnEntryGridIsUndoneAndRedoneStepByStep)
+{
+    enter({{"1", "2"}}, {{"5"}, {"7"}});
+    StringGrid* a = grid("grdMatrixA");
+    a->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(a, QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    clipboard.content.text = "9\t2\n3\t4\n";
+    choose(a, 0, 0, Qt::Key_P);
+    choose(a, 0, 0, Qt::Key_L);
+
+    const QString states[] = {
+        QStringLiteral("A 1x2 B 2x1 R 1x1: 1|2"),
+        QStringLiteral("A 1x2 B 2x1 R 1x1: 9|2"),
+        QStringLiteral("A 2x2 B 2x1 R 2x1: 9|2/3|4"),
+        QStringLiteral("A 2x2 B 2x1 R 2x1: |/|"),
+    };
+    const auto state = [&] { return counts() + QStringLiteral(": ") + cells(a); };
+    EXPECT_EQ(state(), states[3]);
+    for (int i = 2; i >= 0; --i) {
+        if (i == 1)
+            choose(a, 0, 0, Qt::Key_U);
+        else
+            QTest::keyClick(a, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(state(), states[i]) << "undo to " << i;
+    }
+    QMenu* menu = openMenu(a);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(items(menu).last(), QStringLiteral("&Undo Paste (off)"));
+    EXPECT_EQ(items(menu).mid(3, 2), QStringList({QStringLiteral("&Undo (off)"), QStringLiteral("&Redo")}));
+    menu->close();
+    for (int i = 1; i <= 3; ++i) {
+        if (i == 2)
+            QTest::keyClick(a, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (i == 3)
+            choose(a, 0, 0, Qt::Key_R);
+        else
+            QTest::keyClick(a, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(state(), states[i]) << "redo to " << i;
+    }
+    // The clear took the texts outside the counts too: growing the grid shows none of them.
+    setDimensions(3, 3, 1);
+    EXPECT_EQ(cells(a), QStringLiteral("||/||/||"));
 }
 
 TEST_F(GridMenuTest, NumbersPasteUngroupedOrAsTheFullValuesOfASpreadsheetsTable)
@@ -301,7 +338,9 @@ TEST_F(GridMenuTest, CopiesPastesAndUndosAreAnnouncedWithTheGridAndItsNewSize)
              choose(grid("grdMatrixA"), 1, 1, Qt::Key_P);
          },
          "Matrix A: pasted 2 rows, 4 columns"},
-        {[this] { choose(grid("grdMatrixA"), 0, 0, Qt::Key_U); }, "Matrix A: paste undone"},
+        {[this] { choose(grid("grdMatrixA"), 0, 0, Qt::Key_U); }, "Matrix A: undone"},
+        {[this] { QTest::keyClick(grid("grdMatrixA"), Qt::Key_Y, Qt::ControlModifier); }, "Matrix A: redone"},
+        {[this] { choose(grid("grdMatrixA"), 0, 0, Qt::Key_L); }, "Matrix A: cleared"},
     };
     for (const Step& step : steps) {
         recorder.clear();
@@ -335,7 +374,7 @@ TEST_F(GridMenuTest, TooltipsAndShowCalculationTellTheWholeTextAndHowAResultWasR
     StringGrid* r = grid("grdMatrixR");
     enter({{"2", "1"}}, {{"0.123456789"}, {"1000"}});
     calculate();
-    const QString explained = QStringLiteral("1,000.246914 = 2 \u00D7 0.123456789 + 1 \u00D7 1000\n"
+    const QString explained = QStringLiteral("1,000.246914 \u2248 2 \u00D7 0.123456789 + 1 \u00D7 1000\n"
                                              "Full value: 1000.246913578");
     EXPECT_EQ(toolTip(r, 0, 0), explained);
     EXPECT_EQ(toolTip(grid("grdMatrixB"), 0, 0), QStringLiteral("0.123456789")); // cut: shown whole

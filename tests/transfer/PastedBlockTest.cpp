@@ -120,7 +120,8 @@ TEST(PastedBlock, HtmlTablesGiveFullValuesWhereTheyCarryThem)
          Point, "0.125|1234.5|-1.5E-20"},
         {"<table><tr><td sdval=\"abc\"> 50% </td><th>1,5</th></tr></table>", Point, "0.5|1,5"},
         {"<html><body><p>before</p><table><tr><td>1<td>2<tr><td>3</table><table><tr><td>9</table>", Point, "1|2/3"},
-        {"<table><tr><td>a<table><tr><td>b</td><td>c</td></tr></table></td><td>d</td></tr></table>", Point, "abc|d"},
+        {"<table><tr><td>a<table><tr><td>b</td><td>c</td></tr></table></td><td>d</td></tr></table>", Point,
+         "a b c|d"}, // a nested table's cells kept apart
         {"<table><td>1</td><td colspan=\"99999999\">2</td><script>x</script>", Point, "1|2"},
         {"<table><tr><td>1</td><td>2", Point, "1|2"},
         {htmlRows("<td>7</td>", 20), Point, repeated("7/", 19) + "7"},

@@ -1,26 +1,36 @@
 #include "platform/window/MessageBox.h"
 
 #include "platform/Seam.h"
+#include "tests/support/FakeClipboard.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
-TEST(MessageBoxWindow, TheRealBoxHasATitleAndACloseButtonOnly)
+// Shows the real box and runs `whileOpen` on it once it is up, then closes it; a box that the test left
+// open is closed after a while rather than blocking. False when no box came up.
+bool ShowRealBox(const MessageBoxRequest& request, const std::function<void(QMessageBox&)>& whileOpen)
 {
     const SeamGuard<MessageBoxService> realBox(nullptr);
-    Qt::WindowFlags flags;
     bool seen = false;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             seen = true;
-            flags = box->windowFlags();
+            whileOpen(*box);
             box->accept();
         }
     });
@@ -31,14 +41,55 @@ TEST(MessageBoxWindow, TheRealBoxHasATitleAndACloseButtonOnly)
             modal->close();
     });
     rescue.start(5000);
-    ShowMessageBox({QStringLiteral("Error"), QStringLiteral("Range check error"), MessageIcon::Error, nullptr});
-    ASSERT_TRUE(seen);
+    ShowMessageBox(request);
+    return seen;
+}
+
+TEST(MessageBoxWindow, TheRealBoxHasATitleAndACloseButtonOnly)
+{
+    Qt::WindowFlags flags;
+    ASSERT_TRUE(ShowRealBox({QStringLiteral("Error"), QStringLiteral("Range check error"), MessageIcon::Error, nullptr},
+                            [&](QMessageBox& box) { flags = box.windowFlags(); }));
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
     // Decorations of Qt's own (Wayland) follow the hints only when the flags customise them.
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST(MessageBoxWindow, ItsTextCanBeSelectedAndCtrlCCopiesTheSelectionOrAllOfIt)
+{
+    FakeClipboard clipboard;
+    const QString text = QStringLiteral("0.3 \u2248 0.2 \u00D7 0.5\nFull value: 0.1");
+    std::vector<std::optional<std::string>> copied;
+    QString failure;
+    Qt::TextInteractionFlags flags;
+    const auto open = [&](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        flags = label->textInteractionFlags();
+        // The keys go where the focus is, the OK button, or to the text itself once it has the focus.
+        const auto copy = [&](QWidget* to) {
+            QTest::keyClick(to, Qt::Key_C, Qt::ControlModifier);
+            copied.push_back(clipboard.content.text);
+        };
+        copy(box.defaultButton());
+        label->setSelection(0, 3);
+        copy(box.defaultButton());
+        label->setSelection(4, 1);
+        copy(label);
+        // A clipboard that will not take the text: said so in a box over this one, nothing copied.
+        clipboard.held = true;
+        const MessageBoxRecorder failures;
+        copy(box.defaultButton());
+        if (failures.boxes().size() == 1)
+            failure = failures.boxes().front().text;
+    };
+    ASSERT_TRUE(ShowRealBox({QStringLiteral("Result Matrix"), text, MessageIcon::Information, nullptr}, open));
+    EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(flags & Qt::TextSelectableByKeyboard);
+    EXPECT_EQ(copied, (std::vector<std::optional<std::string>>{text.toStdString(), "0.3", "\u2248", "\u2248"}));
+    EXPECT_EQ(failure, QStringLiteral("Cannot open clipboard."));
 }
 
 TEST(MessageBoxWindow, AStrayBoxInATestFailsItInsteadOfBlocking)
