@@ -5,6 +5,7 @@
 #include "arithmetic/NumberText.h"
 #include "arithmetic/Product.h"
 #include "calculator/MatrixTransfer.h"
+#include "model/MatrixModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,11 +50,14 @@ void CopyMatrixBothFormats(benchmark::State& state)
     SetNumberSeparators({});
     const ExtendedMatrix r = fullResult();
     const std::vector<std::string> texts = ResultTexts(r);
-    const GridCells grid{r.rows, r.cols,
-                         [&texts, &r](int col, int row) { return texts[std::size_t(row * r.cols + col)]; }};
-    const CellValues values = [&r](int col, int row) -> std::optional<Extended> { return r.at(row, col); };
+    MatrixModel matrix;
+    matrix.setCounts({r.rows, r.cols});
+    for (int row = 0; row < r.rows; ++row) {
+        for (int col = 0; col < r.cols; ++col)
+            matrix.setText(row, col, texts[std::size_t(row * r.cols + col)]);
+    }
     for (auto _ : state) {
-        const CopiedBlock block = CopyMatrixBlock(grid, values);
+        const CopiedBlock block = WriteCopiedBlock(CopiedRowsOf(matrix, ValuesOfMatrix(r)));
         benchmark::DoNotOptimize(block.html.data());
     }
 }
@@ -83,33 +87,30 @@ std::string repeatedTo(const std::string& piece, std::size_t size)
     return out;
 }
 
-// Pastes `text` (or `html`) at the first cell of a 1 x 1 grid, expecting `outcome`.
-void pasteBlock(benchmark::State& state, const std::string& text, const std::string& html,
-                MatrixTransfer::PasteOutcome outcome)
+// Pastes `text` (or `html`) at the first cell of a 1 x 1 matrix, expecting `outcome`.
+void pasteBlock(benchmark::State& state, const std::string& text, const std::string& html, PasteOutcome outcome)
 {
     SetNumberSeparators({});
-    const GridCells grid{1, 1, [](int, int) { return std::string(); }};
     const long startKiB = statusKiB("VmRSS");
     resetPeak();
     for (auto _ : state) {
-        MatrixTransfer transfer;
-        GridChange change;
-        if (transfer.paste(text, html, grid, 0, 0, change) != outcome)
+        MatrixModel matrix;
+        if (PasteBlock(matrix, {text, html, {}}, {0, 0}) != outcome)
             state.SkipWithError("unexpected outcome");
-        benchmark::DoNotOptimize(change.cells.data());
+        benchmark::DoNotOptimize(matrix.text(0, 0).data());
     }
     state.counters["peak_MiB"] = double(statusKiB("VmHWM") - startKiB) / 1024.0;
 }
 
 void OversizedRowsRefused(benchmark::State& state)
 {
-    pasteBlock(state, repeatedTo("1\t2\t3\n", ThirtyMiB), "", MatrixTransfer::PasteOutcome::TooLarge);
+    pasteBlock(state, repeatedTo("1\t2\t3\n", ThirtyMiB), "", PasteOutcome::TooLarge);
 }
 BENCHMARK(OversizedRowsRefused)->Unit(benchmark::kMillisecond);
 
 void OversizedLineRefused(benchmark::State& state)
 {
-    pasteBlock(state, repeatedTo("1\t", ThirtyMiB), "", MatrixTransfer::PasteOutcome::TooLarge);
+    pasteBlock(state, repeatedTo("1\t", ThirtyMiB), "", PasteOutcome::TooLarge);
 }
 BENCHMARK(OversizedLineRefused)->Unit(benchmark::kMillisecond);
 
@@ -117,20 +118,20 @@ BENCHMARK(OversizedLineRefused)->Unit(benchmark::kMillisecond);
 void OversizedAtTheLastLineRefused(benchmark::State& state)
 {
     const std::string line = std::string(ThirtyMiB / 20, '7') + "\n";
-    pasteBlock(state, repeatedTo(line, 20 * line.size()) + "7", "", MatrixTransfer::PasteOutcome::TooLarge);
+    pasteBlock(state, repeatedTo(line, 20 * line.size()) + "7", "", PasteOutcome::TooLarge);
 }
 BENCHMARK(OversizedAtTheLastLineRefused)->Unit(benchmark::kMillisecond);
 
 void OversizedHtmlRefused(benchmark::State& state)
 {
     pasteBlock(state, "1", "<table>" + repeatedTo("<tr><td>1</td><td>2</td></tr>\n", ThirtyMiB),
-               MatrixTransfer::PasteOutcome::TooLarge);
+               PasteOutcome::TooLarge);
 }
 BENCHMARK(OversizedHtmlRefused)->Unit(benchmark::kMillisecond);
 
 void HugeSingleCellPasted(benchmark::State& state)
 {
-    pasteBlock(state, std::string(ThirtyMiB, '7'), "", MatrixTransfer::PasteOutcome::Changed);
+    pasteBlock(state, std::string(ThirtyMiB, '7'), "", PasteOutcome::Changed);
 }
 BENCHMARK(HugeSingleCellPasted)->Unit(benchmark::kMillisecond);
 
@@ -140,7 +141,7 @@ void HugeCellsTwentyByTwentyPasted(benchmark::State& state)
     std::string line = cell;
     for (int col = 1; col < 20; ++col)
         line += "\t" + cell;
-    pasteBlock(state, repeatedTo(line + "\n", 20 * (line.size() + 1)), "", MatrixTransfer::PasteOutcome::Changed);
+    pasteBlock(state, repeatedTo(line + "\n", 20 * (line.size() + 1)), "", PasteOutcome::Changed);
 }
 BENCHMARK(HugeCellsTwentyByTwentyPasted)->Unit(benchmark::kMillisecond);
 
@@ -151,7 +152,7 @@ void HugeCellsTwentyByTwentyHtmlPasted(benchmark::State& state)
         rowOfTwenty += "<td>" + std::string(ThirtyMiB / 400, '7') + "</td>";
     rowOfTwenty += "</tr>";
     pasteBlock(state, "1", "<table>" + repeatedTo(rowOfTwenty, 20 * rowOfTwenty.size()) + "</table>",
-               MatrixTransfer::PasteOutcome::Changed);
+               PasteOutcome::Changed);
 }
 BENCHMARK(HugeCellsTwentyByTwentyHtmlPasted)->Unit(benchmark::kMillisecond);
 

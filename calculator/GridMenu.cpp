@@ -11,10 +11,26 @@
 #include "platform/window/ErrorReport.h"
 #include "platform/window/MessageBox.h"
 
+#include "transfer/GnumericClipboard.h"
+
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+
+namespace {
+
+// Copy As's items, in the menu's order, with their accelerators.
+const std::pair<QString, Notation> NotationItems[] = {
+    {QStringLiteral("&LaTeX"), Notation::Latex},          {QStringLiteral("Mark&down"), Notation::Markdown},
+    {QStringLiteral("&MATLAB/Octave"), Notation::Matlab}, {QStringLiteral("&NumPy"), Notation::NumPy},
+    {QStringLiteral("&Wolfram"), Notation::Wolfram},
+};
+
+} // namespace
 
 GridMenu::GridMenu(StringGrid* grid, MatrixModel& matrix, Kind kind)
     : QObject(grid)
@@ -36,6 +52,9 @@ void GridMenu::popup(const QPoint& at)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addItem(QStringLiteral("&Copy"), canCopy(), [this] { copyCell(); });
     menu->addItem(QStringLiteral("Copy &Matrix"), canCopy(), [this] { copyMatrix(); });
+    PopupMenu* copyAsMenu = menu->addSubmenu(QStringLiteral("Copy &As"), canCopy());
+    for (const auto& [name, notation] : NotationItems)
+        copyAsMenu->addItem(name, true, [this, notation = notation] { copyAs(notation); });
     if (m_result)
         menu->addItem(QStringLiteral("&Show Calculation"), !currentExplanation().isEmpty(),
                       [this] { showCalculation(); });
@@ -92,22 +111,38 @@ void GridMenu::copyCell()
                  .arg(m_grid->col() + 1));
 }
 
+CopiedRows GridMenu::copiedRows() const
+{
+    // R's cells carry the values Calculate computed, not what their rounded texts read back as.
+    return CopiedRowsOf(m_matrix, m_result ? ValuesOfMatrix(m_result->values()) : ValuesFromTexts(m_matrix));
+}
+
 void GridMenu::copyMatrix()
 {
     if (!canCopy())
         return;
-    // R's cells carry the values Calculate computed, not what their rounded texts read back as.
-    const CellValues values = m_result ? ValuesOfMatrix(m_result->values()) : ValuesFromTexts(m_matrix);
-    const CopiedBlock block = CopyMatrixBlock(m_matrix, values);
-    PlaceOnClipboard({block.text, block.html});
+    const CopiedRows rows = copiedRows();
+    const CopiedBlock block = WriteCopiedBlock(rows);
+    PlaceOnClipboard({block.text, block.html, {}, WriteGnumericClipboard(rows)});
     announce(m_grid->accessibleName() + QStringLiteral(" copied, ") + SpokenSize(m_matrix.rows(), m_matrix.cols()));
+}
+
+void GridMenu::copyAs(Notation notation)
+{
+    if (!canCopy())
+        return;
+    PlaceTextOnClipboard(WriteNotation(notation, copiedRows()));
+    const auto item = std::find_if(std::begin(NotationItems), std::end(NotationItems),
+                                   [notation](const auto& known) { return known.second == notation; });
+    announce(m_grid->accessibleName() + QStringLiteral(" copied as ") + QString(item->first).remove(u'&')
+             + QStringLiteral(", ") + SpokenSize(m_matrix.rows(), m_matrix.cols()));
 }
 
 void GridMenu::paste(const ClipboardContent& content)
 {
     if (!takesEdits())
         return;
-    switch (PasteBlock(m_matrix, content.text, content.html, {m_grid->row(), m_grid->col()})) {
+    switch (PasteBlock(m_matrix, {content.text, content.html, content.sheetXml}, {m_grid->row(), m_grid->col()})) {
     case PasteOutcome::Nothing:
         return;
     case PasteOutcome::TooLarge:

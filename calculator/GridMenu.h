@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/desktop/ClipboardContent.h"
+#include "transfer/CopiedBlock.h"
+#include "transfer/CopyAs.h"
 
 #include <QObject>
 #include <QString>
@@ -10,10 +12,11 @@ class MatrixModel;
 class QPoint;
 class StringGrid;
 
-// A grid's context menu: Copy and Copy Matrix on every grid; on an entry grid also Paste (a block at the
-// current cell, the counts growing to hold it), Undo, Redo and Clear Matrix, each a step of the matrix's
-// history. On the result grid, once it is given what the window computed: Copy and Copy Matrix only while
-// the result is up to date, and Show Calculation. The menu builds and dispatches; what the items read and
+// A grid's context menu: Copy, Copy Matrix and Copy As (LaTeX, Markdown, MATLAB/Octave, NumPy, Wolfram) on
+// every grid; on an entry grid also Paste (a block at the current cell in any form it comes in, the counts
+// growing to hold it), Undo, Redo and Clear Matrix, each a step of the matrix's history. On the result grid,
+// once it is given what the window computed: the copies only while the result is up to date, with the values
+// Calculate computed, and Show Calculation. The menu builds and dispatches; what the items read and
 // change is the matrix the grid shows.
 class GridMenu : public QObject
 {
@@ -28,6 +31,7 @@ public:
 
     void copyCell();
     void copyMatrix();
+    void copyAs(Notation notation);
     // Pastes the block (the HTML table when the content has one, else its tab-separated text) at the current
     // cell as one step.
     void paste(const ClipboardContent& content);
@@ -40,6 +44,8 @@ public:
 private:
     bool takesEdits() const { return m_kind == Kind::Entry; }
     bool canCopy() const;
+    // The cells inside the counts as they leave, each number with its value.
+    CopiedRows copiedRows() const;
     QString currentExplanation() const;
     void popup(const QPoint& at);
     void announce(const QString& message) const;

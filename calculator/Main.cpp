@@ -1,9 +1,9 @@
 #include "calculator/Main.h"
 
-#include "arithmetic/ExportText.h"
 #include "arithmetic/NumberText.h"
 #include "arithmetic/Product.h"
 #include "calculator/GridMenu.h"
+#include "calculator/MatrixTransfer.h"
 #include "calculator/MatrixValues.h"
 #include "calculator/SpokenSize.h"
 #include "platform/desktop/Clipboard.h"
@@ -22,6 +22,8 @@
 #include "platform/window/ErrorReport.h"
 #include "platform/window/Form.h"
 #include "platform/window/MessageBox.h"
+#include "transfer/CopiedBlock.h"
+#include "transfer/GnumericClipboard.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -529,13 +531,11 @@ void TFM_Main::btnCopyClick()
 {
     if (!confirmCounts() || !m_computed.upToDate())
         return;
-    std::vector<std::vector<std::string>> rows(std::size_t(m_matrixR.rows()));
-    for (int row = 0; row < m_matrixR.rows(); ++row) {
-        rows[std::size_t(row)].reserve(std::size_t(m_matrixR.cols()));
-        for (int col = 0; col < m_matrixR.cols(); ++col)
-            rows[std::size_t(row)].push_back(m_matrixR.text(row, col));
-    }
-    PlaceTextOnClipboard(ExportText(rows));
+    // The plain text is the CSV of R's texts; a spreadsheet takes the forms beside it, with R's full values.
+    const CopiedRows rows = CopiedRowsOf(m_matrixR, ValuesOfMatrix(m_computed.values()));
+    ExportOffer offer = WriteExportOffer(rows);
+    PlaceOnClipboard(
+        {std::move(offer.text), std::move(offer.html), std::move(offer.csv), WriteGnumericClipboard(rows)});
     Announcer::announce(this,
                         QStringLiteral("Result Matrix copied, ") + SpokenSize(m_matrixR.rows(), m_matrixR.cols()));
 }

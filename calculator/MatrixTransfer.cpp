@@ -3,7 +3,6 @@
 #include "arithmetic/NumberText.h"
 #include "calculator/MatrixValues.h"
 #include "model/MatrixModel.h"
-#include "transfer/PasteReader.h"
 
 #include <utility>
 #include <vector>
@@ -22,10 +21,10 @@ CellValues ValuesOfMatrix(const ExtendedMatrix& values)
     };
 }
 
-PasteOutcome PasteBlock(MatrixModel& model, std::string_view text, std::string_view html, MatrixCell at)
+PasteOutcome PasteBlock(MatrixModel& model, const PastedForms& forms, MatrixCell at)
 {
     const BlockRoom room{MatrixCountLimit - at.row, MatrixCountLimit - at.col};
-    PastedBlock block = ReadPastedBlock(text, html, room, CurrentNumberSeparators());
+    PastedBlock block = ReadPastedForms(forms, room, CurrentNumberSeparators());
     if (block.fit == PastedBlock::Fit::TooLarge)
         return PasteOutcome::TooLarge;
     if (block.fit == PastedBlock::Fit::Empty)
@@ -46,14 +45,14 @@ std::string PasteTooLargeMessage()
     return "The pasted cells do not fit: a matrix has at most " + limit + " rows and " + limit + " columns.";
 }
 
-CopiedBlock CopyMatrixBlock(const MatrixModel& model, const CellValues& values)
+CopiedRows CopiedRowsOf(const MatrixModel& model, const CellValues& values)
 {
-    std::vector<std::vector<CopiedCell>> rows(std::size_t(model.rows()));
+    CopiedRows rows(std::size_t(model.rows()));
     for (int row = 0; row < model.rows(); ++row) {
         std::vector<CopiedCell>& cells = rows[std::size_t(row)];
         cells.reserve(std::size_t(model.cols()));
         for (int col = 0; col < model.cols(); ++col)
             cells.push_back({model.text(row, col), values(row, col)});
     }
-    return WriteCopiedBlock(rows);
+    return rows;
 }

@@ -4,6 +4,7 @@
 #include "arithmetic/Product.h"
 #include "model/MatrixCell.h"
 #include "transfer/CopiedBlock.h"
+#include "transfer/PasteReader.h"
 
 #include <functional>
 #include <optional>
@@ -25,12 +26,13 @@ enum class PasteOutcome {
     Changed,  // one step of the model's history
 };
 
-// Writes the pasted block (its HTML table when it has one, else its text) from `at` rightwards and down as one
-// step of the model, the counts growing to hold it up to the matrix limit.
-PasteOutcome PasteBlock(MatrixModel& model, std::string_view text, std::string_view html, MatrixCell at);
+// Writes the pasted block (a spreadsheet's cells when it offers them, else its HTML table, else its text in
+// whatever notation it is written; see ReadPastedForms) from `at` rightwards and down as one step of the
+// model, the counts growing to hold it up to the matrix limit.
+PasteOutcome PasteBlock(MatrixModel& model, const PastedForms& forms, MatrixCell at);
 
 // "The pasted cells do not fit: a matrix has at most 20 rows and 20 columns."
 std::string PasteTooLargeMessage();
 
-// The model's cells inside its counts for Copy Matrix, with the values `values` gives them.
-CopiedBlock CopyMatrixBlock(const MatrixModel& model, const CellValues& values);
+// The model's cells inside its counts as they leave, with the values `values` gives them.
+CopiedRows CopiedRowsOf(const MatrixModel& model, const CellValues& values);

@@ -6,16 +6,18 @@
 
 enum class ClipboardMode { Clipboard, Selection }; // the CLIPBOARD, or the X11 primary selection
 
-// UTF-8 texts; html is empty when the owner offers none.
+// UTF-8 texts; each form is empty when the owner offers none.
 struct ClipboardContent
 {
     std::string text;
     std::string html;
+    std::string csv{};      // text/csv
+    std::string sheetXml{}; // a spreadsheet's own cells with their values (application/x-gnumeric)
     bool operator==(const ClipboardContent&) const = default;
 };
 
-// The forms of content a read can ask for; each fills its member of ClipboardContent.
-enum class ClipboardForm : unsigned { Text = 1u << 0, Html = 1u << 1 };
+// The forms of content the door reads and writes; each fills its member of ClipboardContent.
+enum class ClipboardForm : unsigned { Text = 1u << 0, Html = 1u << 1, Csv = 1u << 2, SheetXml = 1u << 3 };
 
 // A set of forms: what a read asks for, or what an owner offers.
 class ClipboardForms
@@ -48,4 +50,6 @@ constexpr ClipboardForms operator|(ClipboardForm a, ClipboardForm b)
     return ClipboardForms(a) | b;
 }
 
-inline constexpr ClipboardForms EveryClipboardForm = ClipboardForm::Text | ClipboardForm::Html;
+// Every form a paste reads: the CSV is only written, beside a text that says the same.
+inline constexpr ClipboardForms EveryClipboardForm =
+    ClipboardForm::Text | ClipboardForm::Html | ClipboardForm::SheetXml;

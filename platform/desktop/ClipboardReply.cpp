@@ -9,6 +9,15 @@
 
 namespace {
 
+const std::vector<ClipboardFormNames> FormTable{
+    {ClipboardForm::Text,
+     &ClipboardContent::text,
+     {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"}},
+    {ClipboardForm::Html, &ClipboardContent::html, {"text/html"}},
+    {ClipboardForm::Csv, &ClipboardContent::csv, {"text/csv"}},
+    {ClipboardForm::SheetXml, &ClipboardContent::sheetXml, {"application/x-gnumeric"}},
+};
+
 // A text in valid UTF-8 is handed on as it came, so a large one is never held twice; only a broken one is
 // mended, with replacement characters. The check decodes a slice at a time and keeps nothing of it.
 std::string fromUtf8(std::string bytes)
@@ -47,13 +56,7 @@ std::string decoded(ClipboardReply& reply)
 
 const std::vector<ClipboardFormNames>& ClipboardFormTable()
 {
-    static const std::vector<ClipboardFormNames> table{
-        {ClipboardForm::Text,
-         &ClipboardContent::text,
-         {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"}},
-        {ClipboardForm::Html, &ClipboardContent::html, {"text/html"}},
-    };
-    return table;
+    return FormTable;
 }
 
 bool IsTextReply(std::string_view type, int format)
@@ -65,11 +68,14 @@ std::optional<ClipboardContent> ContentOf(ClipboardReplies replies)
 {
     std::optional<ClipboardContent> content;
     for (ClipboardReply& reply : replies.replies) {
-        if (!IsTextReply(reply.type, reply.format))
-            continue;
-        const auto row = std::find_if(ClipboardFormTable().begin(), ClipboardFormTable().end(),
+        const auto row = std::find_if(FormTable.begin(), FormTable.end(),
                                       [&](const ClipboardFormNames& names) { return names.form == reply.form; });
-        if (row == ClipboardFormTable().end())
+        if (row == FormTable.end())
+            continue;
+        // A form that is no text by name (a spreadsheet's XML) comes under its own name.
+        const bool ownType =
+            reply.format == 8 && std::find(row->names.begin(), row->names.end(), reply.type) != row->names.end();
+        if (!IsTextReply(reply.type, reply.format) && !ownType)
             continue;
         if (!content)
             content.emplace();

@@ -46,5 +46,5 @@ bool IsTextReply(std::string_view type, int format);
 
 // The content the replies hold, each decoded by its type: STRING as Latin-1, html from UTF-16 when it
 // starts with a byte order mark, everything else as UTF-8 (invalid sequences mended). A reply that is not
-// text counts as no reply; nothing when no form is left.
+// text (nor 8-bit items under one of its form's own names) counts as no reply; nothing when no form is left.
 std::optional<ClipboardContent> ContentOf(ClipboardReplies replies);

@@ -23,6 +23,14 @@ QAction* PopupMenu::addItem(const QString& text, bool enabled, std::function<voi
     return action;
 }
 
+PopupMenu* PopupMenu::addSubmenu(const QString& text, bool enabled)
+{
+    auto* submenu = new PopupMenu(this);
+    submenu->setTitle(text);
+    addMenu(submenu)->setEnabled(enabled);
+    return submenu;
+}
+
 bool PopupMenu::itemsLive() const
 {
     return (isVisible() || m_choosing) && !ModalBoxOver(this);

@@ -15,6 +15,8 @@ public:
     explicit PopupMenu(QWidget* parent);
 
     QAction* addItem(const QString& text, bool enabled, std::function<void()> handler);
+    // A submenu whose items act by the same rule; disabled, it does not open.
+    PopupMenu* addSubmenu(const QString& text, bool enabled);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

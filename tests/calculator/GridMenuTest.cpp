@@ -55,6 +55,20 @@ protected:
         QCoreApplication::processEvents(); // Paste's block, read once it is chosen
     }
 
+    // Opens the grid's menu, then Copy As, and picks the notation by its accelerator.
+    void chooseCopyAs(StringGrid* on, Qt::Key item)
+    {
+        QMenu* menu = openMenu(on);
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_A);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() != menu; }));
+        QTest::keyClick(QApplication::activePopupWidget(), item);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        // The closed menus go before another opens.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
     QString counts() const
     {
         return QStringLiteral("A %1x%2 B %3x%4 R %5x%6")
@@ -87,9 +101,10 @@ TEST_F(GridMenuTest, MenuKeyShiftF10AndTheRightButtonOpenItWithTheItemsOfEachGri
     setDimensions(2, 2, 2);
     QMenu* menu = openMenu(a);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(items(menu), QStringList({QStringLiteral("&Copy"), QStringLiteral("Copy &Matrix"),
-                                        QStringLiteral("&Paste"), QStringLiteral("&Undo (off)"),
-                                        QStringLiteral("&Redo (off)"), QStringLiteral("C&lear Matrix (off)")}));
+    EXPECT_EQ(items(menu),
+              QStringList({QStringLiteral("&Copy"), QStringLiteral("Copy &Matrix"), QStringLiteral("Copy &As"),
+                           QStringLiteral("&Paste"), QStringLiteral("&Undo (off)"), QStringLiteral("&Redo (off)"),
+                           QStringLiteral("C&lear Matrix (off)")}));
     // Opened by the keyboard, it starts on its first item, which a screen reader then speaks.
     EXPECT_EQ(menu->activeAction(), menu->actions().constFirst());
     menu->close();
@@ -97,9 +112,10 @@ TEST_F(GridMenuTest, MenuKeyShiftF10AndTheRightButtonOpenItWithTheItemsOfEachGri
     clipboard.content.text.reset();
     menu = openMenu(grid("grdMatrixB"), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(items(menu), QStringList({QStringLiteral("&Copy"), QStringLiteral("Copy &Matrix"),
-                                        QStringLiteral("&Paste (off)"), QStringLiteral("&Undo (off)"),
-                                        QStringLiteral("&Redo (off)"), QStringLiteral("C&lear Matrix (off)")}));
+    EXPECT_EQ(items(menu),
+              QStringList({QStringLiteral("&Copy"), QStringLiteral("Copy &Matrix"), QStringLiteral("Copy &As"),
+                           QStringLiteral("&Paste (off)"), QStringLiteral("&Undo (off)"), QStringLiteral("&Redo (off)"),
+                           QStringLiteral("C&lear Matrix (off)")}));
     EXPECT_EQ(menu->activeAction(), menu->actions().constFirst());
     menu->close();
 
@@ -109,7 +125,7 @@ TEST_F(GridMenuTest, MenuKeyShiftF10AndTheRightButtonOpenItWithTheItemsOfEachGri
     ASSERT_NE(menu, nullptr);
     // Nothing calculated yet: nothing to copy or explain.
     EXPECT_EQ(items(menu), QStringList({QStringLiteral("&Copy (off)"), QStringLiteral("Copy &Matrix (off)"),
-                                        QStringLiteral("&Show Calculation (off)")}));
+                                        QStringLiteral("Copy &As (off)"), QStringLiteral("&Show Calculation (off)")}));
     EXPECT_EQ(QPoint(r->col(), r->row()), QPoint(0, 0)); // the right button moves no cell
 }
 
@@ -141,6 +157,42 @@ TEST_F(GridMenuTest, CopyTakesTheCellAndCopyMatrixTabSeparatedLines)
     choose(grid("grdMatrixR"), 0, 0, Qt::Key_M);
     EXPECT_EQ(clipboard.content.text, "1,000.246914\n");
     EXPECT_NE(clipboard.content.html.find("sdval=\"1000.246913578\""), std::string::npos) << clipboard.content.html;
+}
+
+// Every way the window copies a matrix pastes back as the same cells; the forms that carry values bring back
+// the full value Calculate computed, those that carry the texts shown bring back the text shown.
+TEST_F(GridMenuTest, EveryCopyPastesBackIntoAWithTheValuesItCarries)
+{
+    struct Case
+    {
+        const char* how;
+        std::function<void()> copy;
+        const char* pasted;
+    };
+    const auto copyAs = [this](Qt::Key item) { return [this, item] { chooseCopyAs(grid("grdMatrixR"), item); }; };
+    const auto copyButton = [this] { QTest::mouseClick(part<Button>("btnCopy"), Qt::LeftButton); };
+    const Case cases[] = {
+        {"the Copy button", copyButton, "-1000.246913578"},
+        {"its HTML", [&] { copyButton(), clipboard.content.sheetXml.clear(); }, "-1000.246913578"},
+        {"its CSV",
+         [&] {
+             copyButton(), clipboard.content = {clipboard.content.text, {}};
+         },
+         "-1000.246914"},
+        {"Copy Matrix", [this] { choose(grid("grdMatrixR"), 0, 0, Qt::Key_M); }, "-1000.246913578"},
+        {"Markdown", copyAs(Qt::Key_D), "-1000.246914"},
+        {"MATLAB/Octave", copyAs(Qt::Key_M), "-1000.246913578"},
+        {"NumPy", copyAs(Qt::Key_N), "-1000.246913578"},
+        {"Wolfram", copyAs(Qt::Key_W), "-1000.246913578"},
+        {"LaTeX", copyAs(Qt::Key_L), "-1000.246914"},
+    };
+    for (const Case& c : cases) {
+        enter({{"-2", "-1"}}, {{"0.123456789"}, {"1000"}});
+        calculate();
+        c.copy();
+        choose(grid("grdMatrixA"), 1, 0, Qt::Key_P);
+        EXPECT_EQ(cells(grid("grdMatrixA")), QStringLiteral("-2|%1").arg(QString::fromUtf8(c.pasted))) << c.how;
+    }
 }
 
 TEST_F(GridMenuTest, ABlockGrowsTheCountsLandsAtTheCurrentCellAndUndoPutsEverythingBack)
@@ -192,7 +244,7 @@ TEST_F(GridMenuTest, EveryChangeToAnEntryGridIsUndoneAndRedoneStepByStep)
     }
     QMenu* menu = openMenu(a);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(items(menu).mid(3, 2), QStringList({QStringLiteral("&Undo (off)"), QStringLiteral("&Redo")}));
+    EXPECT_EQ(items(menu).mid(4, 2), QStringList({QStringLiteral("&Undo (off)"), QStringLiteral("&Redo")}));
     menu->close();
     for (int i = 1; i <= 3; ++i) {
         if (i == 2)
@@ -267,11 +319,11 @@ TEST_F(GridMenuTest, TheMenuAsksWhatIsOfferedAndPasteReadsTheBlockOnceChosen)
     clipboard.content = {"7\t8", "<table><tr><td>5</td><td>6</td></tr></table>"};
     QMenu* menu = openMenu(a);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(items(menu)[2], QStringLiteral("&Paste (off)"));
+    EXPECT_EQ(items(menu)[3], QStringLiteral("&Paste (off)"));
     EXPECT_EQ(clipboard.reads, 1);
     EXPECT_TRUE(clipboard.lastAsked.empty());
     clipboard.answer();
-    EXPECT_EQ(items(menu)[2], QStringLiteral("&Paste"));
+    EXPECT_EQ(items(menu)[3], QStringLiteral("&Paste"));
 
     QTest::keyClick(menu, Qt::Key_P);
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
@@ -292,7 +344,7 @@ TEST_F(GridMenuTest, ANeverAnsweringOwnerLeavesPasteOffAndPressesOutOfTurnDoNoth
     clipboard.silent = true;
     QMenu* menu = openMenu(a);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(items(menu)[2], QStringLiteral("&Paste (off)"));
+    EXPECT_EQ(items(menu)[3], QStringLiteral("&Paste (off)"));
     menu->close();
 
     clipboard.silent = false;
@@ -304,7 +356,7 @@ TEST_F(GridMenuTest, ANeverAnsweringOwnerLeavesPasteOffAndPressesOutOfTurnDoNoth
             box.show();
         menu = openMenu(a); // a screen reader can open it under the box
         ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(menu->actions().at(2)->isEnabled());
+        ASSERT_TRUE(menu->actions().at(3)->isEnabled());
         if (closed)
             QTest::keyClick(menu, Qt::Key_Escape);
         ASSERT_EQ(menu->isVisible(), !closed);
@@ -333,6 +385,7 @@ TEST_F(GridMenuTest, CopiesPastesAndUndosAreAnnouncedWithTheGridAndItsNewSize)
          "Result Matrix copied, 2 rows, 1 column"},
         {[this] { choose(grid("grdMatrixB"), 0, 1, Qt::Key_M); }, "Matrix B copied, 2 rows, 1 column"},
         {[this] { choose(grid("grdMatrixA"), 1, 0, Qt::Key_C); }, "Matrix A row 1 column 2 copied"},
+        {[this] { chooseCopyAs(grid("grdMatrixB"), Qt::Key_M); }, "Matrix B copied as MATLAB/Octave, 2 rows, 1 column"},
         {[this] {
              clipboard.content.text = "7\t8\t9\n";
              choose(grid("grdMatrixA"), 1, 1, Qt::Key_P);
@@ -391,5 +444,5 @@ TEST_F(GridMenuTest, TooltipsAndShowCalculationTellTheWholeTextAndHowAResultWasR
     QMenu* menu = openMenu(r);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(items(menu), QStringList({QStringLiteral("&Copy (off)"), QStringLiteral("Copy &Matrix (off)"),
-                                        QStringLiteral("&Show Calculation")}));
+                                        QStringLiteral("Copy &As (off)"), QStringLiteral("&Show Calculation")}));
 }

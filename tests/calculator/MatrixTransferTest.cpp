@@ -31,7 +31,7 @@ TEST(MatrixTransfer, APasteGrowsTheCountsWritesOnlyWhatChangesAndIsTakenBackOnce
     model.setCounts({2, 2});
     model.setText(0, 0, "1");
     model.setText(1, 1, "4");
-    ASSERT_EQ(PasteBlock(model, "4\t5\n6", "", {1, 1}), PasteOutcome::Changed);
+    ASSERT_EQ(PasteBlock(model, {"4\t5\n6", "", ""}, {1, 1}), PasteOutcome::Changed);
     EXPECT_EQ(model.counts(), (MatrixCounts{3, 3}));
     ASSERT_EQ(model.history().undoCount(), 1u);
     EXPECT_EQ(texts(model, 3, 3), (std::vector<std::string>{"1||", "|4|5", "|6|"}));
@@ -42,7 +42,7 @@ TEST(MatrixTransfer, APasteGrowsTheCountsWritesOnlyWhatChangesAndIsTakenBackOnce
     EXPECT_FALSE(model.undo());
 
     // A block beyond the limit changes nothing and adds no step.
-    EXPECT_EQ(PasteBlock(model, "1\t2", "", {0, 19}), PasteOutcome::TooLarge);
+    EXPECT_EQ(PasteBlock(model, {"1\t2", "", ""}, {0, 19}), PasteOutcome::TooLarge);
     EXPECT_FALSE(model.canUndo());
     EXPECT_EQ(model.counts(), (MatrixCounts{2, 2}));
 }

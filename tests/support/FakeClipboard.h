@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Stands in for the desktop's clipboard and primary selection for as long as it lives. Either can be held
@@ -24,6 +25,8 @@ public:
         // What the owner says its text is when it hands it over.
         std::string textType = "UTF8_STRING";
         int textFormat = 8;
+        std::string csv{}; // empty: none offered, as each form below
+        std::string sheetXml{};
     };
 
     FakeClipboard()
@@ -40,7 +43,7 @@ public:
     void place(ClipboardMode mode, const ClipboardContent& placed) override
     {
         if (!held)
-            store(mode) = {placed.text, placed.html};
+            store(mode) = {placed.text, placed.html, "UTF8_STRING", 8, placed.csv, placed.sheetXml};
     }
     bool owns(ClipboardMode) const override { return !held; }
     bool supportsSelection() const override { return true; }
@@ -101,10 +104,14 @@ private:
             if (forms.has(ClipboardForm::Text))
                 replies.replies.push_back({ClipboardForm::Text, from.textType, from.textFormat, *from.text});
         }
-        if (!from.html.empty()) {
-            replies.offered |= ClipboardForm::Html;
-            if (forms.has(ClipboardForm::Html))
-                replies.replies.push_back({ClipboardForm::Html, "text/html", 8, from.html});
+        for (const auto& [form, type, bytes] : {std::tuple{ClipboardForm::Html, "text/html", &from.html},
+                                                {ClipboardForm::Csv, "text/csv", &from.csv},
+                                                {ClipboardForm::SheetXml, "application/x-gnumeric", &from.sheetXml}}) {
+            if (bytes->empty())
+                continue;
+            replies.offered |= form;
+            if (forms.has(form))
+                replies.replies.push_back({form, type, 8, *bytes});
         }
         return replies;
     }

@@ -97,7 +97,7 @@ TEST(Clipboard, AnnouncedFormsAreTakenWithoutAReadAndAPasteAsksOneNamePerForm)
     QObject context;
     const std::shared_ptr<Answered> forms = requestForms(&context);
     ASSERT_TRUE(QTest::qWaitFor([&] { return forms->forms.has_value(); }));
-    EXPECT_EQ(*forms->forms, EveryClipboardForm);
+    EXPECT_EQ(*forms->forms, ClipboardForm::Text | ClipboardForm::Html);
     EXPECT_TRUE(asked.isEmpty());
 
     EXPECT_EQ(contentNow(ClipboardForm::Text), (ClipboardContent{"5\t6", {}}));
@@ -141,7 +141,7 @@ TEST(Clipboard, OneReadAtATime)
         }
         EXPECT_EQ(*first->content, (ClipboardContent{"5", {}}));
         EXPECT_EQ(*again->content, (ClipboardContent{"5", {}}));
-        EXPECT_EQ(*forms->forms, EveryClipboardForm);
+        EXPECT_EQ(*forms->forms, ClipboardForm::Text | ClipboardForm::Html);
         EXPECT_FALSE(wider->content.has_value());
         EXPECT_EQ(clipboard.reads, 2) << "the wider request reads once the first read is over";
         clipboard.answer();
