@@ -19,52 +19,29 @@ ClipboardService& service()
     return standIn ? *standIn : system;
 }
 
-struct Answer
-{
-    ClipboardForms offered;
-    std::optional<ClipboardContent> content;
-};
+using Answer = ClipboardReadQueue::Answer;
+using Asker = ClipboardReadQueue::Asker;
 
-struct Asker
-{
-    QPointer<QObject> context;
-    ClipboardForms wants; // none: only what is offered
-    std::function<void(Answer)> answer;
-};
+void finish(ClipboardService& clipboard, ClipboardMode mode, ClipboardReplies replies);
 
-// The read under way for the clipboard or the selection, and who waits for it.
-struct Reads
+void startIfIdle(ClipboardService& clipboard, ClipboardMode mode)
 {
-    bool underWay = false;
-    ClipboardForms asked;
-    std::vector<Asker> waiting;
-};
-
-Reads& readsOf(ClipboardMode mode)
-{
-    static Reads reads[2];
-    return reads[mode == ClipboardMode::Selection ? 1 : 0];
-}
-
-void finish(ClipboardMode mode, ClipboardReplies replies);
-
-void startIfIdle(ClipboardMode mode)
-{
-    Reads& reads = readsOf(mode);
+    ClipboardReadQueue& reads = clipboard.readQueue(mode);
     if (reads.underWay || reads.waiting.empty())
         return;
     reads.underWay = true;
     reads.asked = {};
     for (const Asker& asker : reads.waiting)
         reads.asked |= asker.wants;
-    service().request(mode, reads.asked, [mode](ClipboardReplies replies) { finish(mode, std::move(replies)); });
+    clipboard.request(mode, reads.asked,
+                      [&clipboard, mode](ClipboardReplies replies) { finish(clipboard, mode, std::move(replies)); });
 }
 
 // Everyone the read asked for gets its answer (the last of them the content itself, the others a copy);
 // who wanted more than it asked for is asked for anew, unless the owner ran out of time.
-void finish(ClipboardMode mode, ClipboardReplies replies)
+void finish(ClipboardService& clipboard, ClipboardMode mode, ClipboardReplies replies)
 {
-    Reads& reads = readsOf(mode);
+    ClipboardReadQueue& reads = clipboard.readQueue(mode);
     std::vector<Asker> waiting = std::exchange(reads.waiting, {});
     reads.underWay = false;
     const bool late = replies.late;
@@ -78,7 +55,7 @@ void finish(ClipboardMode mode, ClipboardReplies replies)
         else
             reads.waiting.push_back(std::move(asker));
     }
-    startIfIdle(mode);
+    startIfIdle(clipboard, mode);
     for (std::size_t i = 0; i < answered.size(); ++i) {
         // An earlier answer can have destroyed this one's context (a menu closing, say).
         if (!answered[i]->context)
@@ -89,8 +66,9 @@ void finish(ClipboardMode mode, ClipboardReplies replies)
 
 void ask(ClipboardMode mode, Asker asker)
 {
-    readsOf(mode).waiting.push_back(std::move(asker));
-    startIfIdle(mode);
+    ClipboardService& clipboard = service();
+    clipboard.readQueue(mode).waiting.push_back(std::move(asker));
+    startIfIdle(clipboard, mode);
 }
 
 // The first line of a UTF-8 text, found before the text is converted: a line break is a single byte there.
