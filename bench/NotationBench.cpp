@@ -165,11 +165,13 @@ std::string hostileHtml(int kind)
     }
     if (kind == 1)
         return "<table><tr><td>" + repeatedTo("<div>", 5u << 20) + "x</td></tr></table>";
+    if (kind == 3)
+        return "<table><tr><td>" + repeatedTo("<table><tr><td>", 5u << 20) + "x</td></tr></table>";
     // 32 MB in one cell, which fits.
     return "<table><tr><td>" + std::string(32u << 20, '7') + "</td></tr></table>";
 }
 
-// 0: 100,000 attributes on a cell; 1: 5 MB of nesting; 2: one cell of 32 MB.
+// 0: 100,000 attributes on a cell; 1: 5 MB of nesting; 2: one cell of 32 MB; 3: 5 MB of nested tables.
 void HostileHtml(benchmark::State& state)
 {
     SetNumberSeparators({});
@@ -182,7 +184,7 @@ void HostileHtml(benchmark::State& state)
     }
     state.counters["peak_MiB"] = double(statusKiB("VmHWM") - startKiB) / 1024.0;
 }
-BENCHMARK(HostileHtml)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(HostileHtml)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void ScanOfTheSameHtml(benchmark::State& state)
 {
@@ -195,7 +197,7 @@ void ScanOfTheSameHtml(benchmark::State& state)
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK(ScanOfTheSameHtml)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanOfTheSameHtml)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 std::string oversized(int form)
 {

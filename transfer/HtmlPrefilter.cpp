@@ -162,10 +162,15 @@ void HtmlPrefilter::step(char c, std::string& out)
 void HtmlPrefilter::openTag(std::string& out)
 {
     m_attributes = 0;
+    const bool table = m_name == "table";
     if (m_endTag) {
         m_depth = std::max(m_depth - 1, 0);
+        m_dropping = m_tableDepth > MaxTableDepth && isTableStructure(m_name);
+        if (table)
+            m_tableDepth = std::max(m_tableDepth - 1, 0);
     } else {
-        m_dropping = m_depth >= MaxDepth && !isTableStructure(m_name);
+        m_tableDepth += table;
+        m_dropping = isTableStructure(m_name) ? m_tableDepth > MaxTableDepth : m_depth >= MaxDepth;
         if (!isVoid(m_name))
             ++m_depth;
     }

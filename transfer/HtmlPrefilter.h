@@ -10,13 +10,17 @@
 // it) is set aside and stands in the HTML as an empty element <RunElement n="k">: the parser reads text a
 // byte at a time, and a cell of 32 MB took it most of a second. Elements nested deeper than MaxDepth (other
 // than a table's own) are left out, each tag as a blank: a million nested elements took the parser a quarter
-// of a second, and no sheet nests a hundredth of that. Tags, quoted values and comments are followed across
-// pieces, as a parser would read them.
+// of a second, and no sheet nests a hundredth of that. A table's own tags are counted apart, since their ends
+// may be left out (an unclosed <td> would soon look deep): a table nested deeper than MaxTableDepth tables is
+// left out with its rows and cells, their end tags too (which would close a table that is kept), so its texts
+// are parts of the cell around it; 350,000 nested tables took the parser half a second. Tags, quoted values and
+// comments are followed across pieces, as a parser would read them.
 class HtmlPrefilter
 {
 public:
     static constexpr int MaxAttributes = 32;
     static constexpr int MaxDepth = 512;
+    static constexpr int MaxTableDepth = 32;
     static constexpr std::size_t LongText = 4096;
     static constexpr std::string_view RunElement = "quorlintextrun";
 
@@ -62,5 +66,6 @@ private:
     std::string m_name;    // lower case
     bool m_endTag = false;
     bool m_dropping = false;
-    int m_depth = 0; // elements opened and not closed, as far as tags tell
+    int m_depth = 0;      // elements opened and not closed, as far as tags tell
+    int m_tableDepth = 0; // tables opened and not closed, those left out included
 };

@@ -248,11 +248,15 @@ TEST(PastedHtml, LongTextsAndDeepNestingReadAsShown)
 {
     const std::string longText(5000, 'x');
     const std::string deep = repeated("<div>", 2000);
+    const std::string nestedTables = repeated("<table><tr><td>", 2000);
     const std::pair<std::string, std::string> cases[] = {
         {"<table><tr><td>" + longText + " \n y</td><td>2</td></tr></table>", longText + " y|2"},
         {"<table><tr><td>1<span style=\"display:none\">" + longText + "</span>2</td></tr></table>", "12"},
         {"<table><tr><td>" + deep + "a<div>b</div>c</td><td>d</td></tr><tr><td>e</td></tr></table>", "a b c|d/e"},
         {"<table><tr><td>" + deep + "<table><tr><td>1</td><td>2</td></tr></table></td></tr></table>", "1 2"},
+        {"<table><tr><td>" + nestedTables + "1</td><td>2" + repeated("</td></tr></table>", 2000)
+             + "</td><td>3</td></tr><tr><td>4</td></tr></table>",
+         "1 2|3/4"},
     };
     for (const auto& [html, read] : cases) {
         const std::optional<PastedBlock> block = ReadHtmlTable(html, Whole, Point);
