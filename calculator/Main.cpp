@@ -508,17 +508,9 @@ void TFM_Main::btnCalculateClick()
         return;
     // Every cell is computed before any is written, so an overflow leaves the previous result whole.
     ExtendedMatrix r = ProductValues(a.values, b.values);
-    std::vector<std::string> results = ResultTexts(r);
     // R holds this product alone: a cell outside it is emptied, so growing the counts later shows no older
     // result.
-    std::vector<MatrixEntry> cells;
-    cells.reserve(results.size());
-    for (int row = 0; row < r.rows; ++row) {
-        for (int col = 0; col < r.cols; ++col)
-            cells.push_back(
-                {{row, col}, std::move(results[std::size_t(row) * std::size_t(r.cols) + std::size_t(col)])});
-    }
-    m_matrixR.replaceTexts(std::move(cells));
+    m_matrixR.replaceTexts({r.rows, r.cols}, ResultTexts(r));
     m_computed.set(std::move(r), std::move(a.texts), std::move(b.texts));
     grdMatrixR->setAccessibleDescription(QString());
     grdMatrixR->viewport()->update();

@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-const std::string NoText;
-
-} // namespace
-
 struct MatrixModel::Subscription::Registry
 {
     std::vector<std::pair<std::uint64_t, Listener>> listeners;
@@ -65,36 +59,25 @@ MatrixModel::Subscription MatrixModel::subscribe(Listener listener)
     return Subscription(m_registry, id);
 }
 
-std::uint64_t MatrixModel::keyOf(int row, int col)
-{
-    return (std::uint64_t(std::uint32_t(row)) << 32) | std::uint32_t(col);
-}
-
 void MatrixModel::fetchLiveText() const
 {
     if (!m_edit || !m_edit->stale)
         return;
     m_edit->stale = false;
-    std::string live = m_edit->liveText();
-    const std::uint64_t key = keyOf(m_edit->cell.row, m_edit->cell.col);
-    if (live.empty())
-        m_texts.erase(key);
-    else
-        m_texts.insert_or_assign(key, std::move(live));
+    m_cells.set(m_edit->cell, m_edit->liveText());
 }
 
 const std::string& MatrixModel::text(int row, int col) const
 {
     if (m_edit && m_edit->stale && m_edit->cell == MatrixCell{row, col})
         fetchLiveText();
-    const auto stored = m_texts.find(keyOf(row, col));
-    return stored == m_texts.end() ? NoText : stored->second;
+    return m_cells.text({row, col});
 }
 
 bool MatrixModel::holdsTexts() const
 {
     fetchLiveText();
-    return !m_texts.empty();
+    return !m_cells.empty();
 }
 
 bool MatrixModel::store(int row, int col, std::string text)
@@ -102,14 +85,7 @@ bool MatrixModel::store(int row, int col, std::string text)
     // What is written now replaces whatever the editor held before.
     if (m_edit && m_edit->cell == MatrixCell{row, col})
         m_edit->stale = false;
-    const std::uint64_t key = keyOf(row, col);
-    if (text.empty())
-        return m_texts.erase(key) != 0;
-    const auto [stored, inserted] = m_texts.try_emplace(key);
-    if (!inserted && stored->second == text)
-        return false;
-    stored->second = std::move(text);
-    return true;
+    return m_cells.set({row, col}, std::move(text));
 }
 
 void MatrixModel::setCounts(MatrixCounts counts)
@@ -150,27 +126,20 @@ void MatrixModel::setText(int row, int col, std::string text)
     }
 }
 
-void MatrixModel::replaceTexts(std::vector<MatrixEntry> texts)
+void MatrixModel::replaceTexts(MatrixCounts block, std::vector<std::string> texts)
 {
     endEdit();
-    // Written in place, so a cell that held a text reuses its storage; then every other cell is emptied.
     std::vector<MatrixCell> changed;
-    std::vector<std::uint64_t> written;
-    written.reserve(texts.size());
-    for (MatrixEntry& entry : texts) {
-        written.push_back(keyOf(entry.cell.row, entry.cell.col));
-        if (store(entry.cell.row, entry.cell.col, std::move(entry.text)))
-            changed.push_back(entry.cell);
-    }
-    std::sort(written.begin(), written.end());
-    for (auto stored = m_texts.begin(); stored != m_texts.end();) {
-        if (std::binary_search(written.begin(), written.end(), stored->first)) {
-            ++stored;
-        } else {
-            changed.push_back({int(stored->first >> 32), int(stored->first & 0xFFFFFFFFu)});
-            stored = m_texts.erase(stored);
+    for (int row = 0; row < block.rows; ++row) {
+        for (int col = 0; col < block.cols; ++col) {
+            std::string& text = texts[std::size_t(row) * std::size_t(block.cols) + std::size_t(col)];
+            if (store(row, col, std::move(text)))
+                changed.push_back({row, col});
         }
     }
+    const std::vector<MatrixCell> emptied =
+        m_cells.dropIf([block](MatrixCell cell) { return cell.row >= block.rows || cell.col >= block.cols; });
+    changed.insert(changed.end(), emptied.begin(), emptied.end());
     notifyTexts(changed);
 }
 
@@ -235,19 +204,16 @@ bool MatrixModel::writeBlock(std::vector<MatrixEntry> texts, MatrixCounts atLeas
 bool MatrixModel::clear()
 {
     endEdit();
-    if (m_texts.empty())
+    if (m_cells.empty())
         return false;
     MatrixStep step;
     step.countsBefore = step.countsAfter = m_counts;
     std::vector<MatrixCell> cells;
-    step.texts.reserve(m_texts.size());
-    cells.reserve(m_texts.size());
-    for (auto& [key, text] : m_texts) {
-        const MatrixCell cell{int(key >> 32), int(key & 0xFFFFFFFFu)};
+    m_cells.forEach([&](MatrixCell cell, std::string& text) {
         step.texts.push_back({cell, std::move(text), std::string()});
         cells.push_back(cell);
-    }
-    m_texts.clear();
+    });
+    m_cells.clear();
     notifyTexts(cells);
     m_history.push(std::move(step));
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CellStore.h"
 #include "model/MatrixCell.h"
 #include "model/MatrixHistory.h"
 
@@ -9,7 +10,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // A matrix as the user edits it: how many rows and columns it shows, the text of every cell ever written
@@ -70,9 +70,9 @@ public:
     bool holdsTexts() const;
     // Not a step by itself; while the cell is being edited, part of that edit.
     void setText(int row, int col, std::string text);
-    // Every stored text replaced by these, the other cells emptied, with one notification. Not a step; an
-    // open edit ends first.
-    void replaceTexts(std::vector<MatrixEntry> texts);
+    // Every stored text replaced by a block of texts (row after row) from the first cell, the other cells
+    // emptied, with one notification. Not a step; an open edit ends first.
+    void replaceTexts(MatrixCounts block, std::vector<std::string> texts);
 
     // The editor opened on `cell` (closing any edit still open): what changes the cell until endEdit is one
     // step. With `liveText`, the editor's text is the cell's from now on: every change is announced by
@@ -101,7 +101,6 @@ public:
     const MatrixHistory& history() const { return m_history; }
 
 private:
-    static std::uint64_t keyOf(int row, int col);
     // Stores the text without telling anyone; returns whether it changed.
     bool store(int row, int col, std::string text);
     void changeCounts(MatrixCounts counts, CountsCause cause);
@@ -121,7 +120,7 @@ private:
     void fetchLiveText() const;
 
     MatrixCounts m_counts;
-    mutable std::unordered_map<std::uint64_t, std::string> m_texts;
+    mutable CellStore m_cells;
     mutable std::optional<Edit> m_edit;
     MatrixHistory m_history;
     std::shared_ptr<Subscription::Registry> m_registry;

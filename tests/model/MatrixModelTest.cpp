@@ -197,11 +197,13 @@ TEST(MatrixModel, ReplacingTheTextsEmptiesEveryOtherCellInOneNotification)
     MatrixModel model;
     model.setText(0, 0, "keep");
     model.setText(5, 5, "old");
+    model.setText(40, 1, "far");
     Heard heard;
     const auto subscription = heard.listen(model);
-    model.replaceTexts({{{0, 0}, "keep"}, {{0, 1}, "new"}, {{1, 1}, ""}});
-    EXPECT_EQ(heard.events, (Lines{"texts 0,1 5,5"}));
-    EXPECT_EQ(model.text(5, 5), "");
+    model.replaceTexts({2, 2}, {"keep", "new", "", ""});
+    EXPECT_EQ(heard.events, (Lines{"texts 0,1 5,5 40,1"}));
+    EXPECT_EQ(texts(model, 2, 2), (Lines{"keep|new", "|"}));
+    EXPECT_EQ(model.text(40, 1), "");
     EXPECT_FALSE(model.canUndo());
 }
 
