@@ -1,4 +1,3 @@
-// What assistive technology is told of a window's activation while its own menus come and go.
 #include "platform/widgets/PopupMenu.h"
 #include "tests/support/AccessibilityUpdates.h"
 #include "tests/support/QtPrinters.h"
@@ -10,61 +9,48 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-// The windows told of as activated or deactivated: a screen reader speaks each window it hears activated.
-class ActivationRecorder
+void showActive(QWidget& window, const QString& title)
 {
-public:
-    QStringList told() const { return m_told; }
-
-private:
-    QStringList m_told;
-    AccessibilityUpdates m_updates{[this](QAccessibleEvent* event) {
-        if (event->type() != QAccessible::StateChanged
-            || !static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
-            return;
-        const auto* window = qobject_cast<const QWidget*>(event->object());
-        if (window != nullptr && window->isWindow() && window->windowType() != Qt::Popup)
-            m_told << window->windowTitle();
-    }};
-};
-
-std::unique_ptr<QWidget> shownWindow(const QString& title)
-{
-    auto window = std::make_unique<QWidget>();
-    window->setWindowTitle(title);
-    window->resize(200, 100);
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    return window;
+    window.setWindowTitle(title);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 } // namespace
 
-TEST(WindowActivation, AWindowsOwnMenuTakingAndGivingBackTheKeysIsNoActivationAnotherWindowIs)
+// A screen reader speaks the title of each window it is told was activated.
+TEST(WindowActivation, AWindowsOwnMenusTakingAndGivingBackTheKeysAreNoActivationAnotherWindowIs)
 {
-    const std::unique_ptr<QWidget> main = shownWindow(QStringLiteral("Main"));
-    ActivationRecorder recorder;
+    QWidget main;
+    showActive(main, QStringLiteral("Main"));
+    QStringList told;
+    const AccessibilityUpdates updates([&told](QAccessibleEvent* event) {
+        const auto* window = qobject_cast<const QWidget*>(event->object());
+        if (event->type() == QAccessible::StateChanged && window && window->isWindow()
+            && window->windowType() != Qt::Popup
+            && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
+            told << window->windowTitle();
+    });
 
-    auto* menu = new PopupMenu(main.get());
+    auto* menu = new PopupMenu(&main);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     PopupMenu* submenu = menu->addSubmenu(QStringLiteral("More"), true);
     submenu->addItem(QStringLiteral("Item"), true, [] {});
-    menu->popup(main->mapToGlobal(QPoint(10, 10)));
+    menu->popup(main.mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }));
     menu->setActiveAction(menu->actions().constFirst());
     QTest::keyClick(menu, Qt::Key_Right);
     ASSERT_TRUE(QTest::qWaitFor([submenu] { return QGuiApplication::focusWindow() == submenu->windowHandle(); }));
     QTest::keyClick(submenu, Qt::Key_Escape);
     QTest::keyClick(menu, Qt::Key_Escape);
-    main->activateWindow(); // as the window system gives the keys back once the menus have gone
-    ASSERT_TRUE(QTest::qWaitFor([&main] { return QGuiApplication::focusWindow() == main->windowHandle(); }));
-    EXPECT_EQ(recorder.told(), QStringList()) << "the menus' own coming and going";
+    main.activateWindow(); // as the window system gives the keys back once the menus have gone
+    ASSERT_TRUE(QTest::qWaitFor([&main] { return QGuiApplication::focusWindow() == main.windowHandle(); }));
+    EXPECT_EQ(told, QStringList());
 
-    const std::unique_ptr<QWidget> other = shownWindow(QStringLiteral("Other"));
-    EXPECT_TRUE(recorder.told().contains(QStringLiteral("Other"))) << recorder.told().join(u',').toStdString();
+    QWidget other;
+    showActive(other, QStringLiteral("Other"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Other"))) << told.join(u',').toStdString();
 }
