@@ -47,9 +47,13 @@ GridMenu::GridMenu(StringGrid* grid, MatrixModel& matrix, Kind kind)
 
 void GridMenu::popup(const QPoint& at)
 {
+    // The menu that closed last is kept until another opens: once the focus is back on the grid, a screen
+    // reader still asks about the item it was on, and says nothing of the grid when that item has gone.
+    if (m_menu)
+        m_menu->deleteLater();
     auto* menu = new PopupMenu(m_grid);
+    m_menu = menu;
     menu->setObjectName(QStringLiteral("gridMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addItem(QStringLiteral("&Copy"), canCopy(), [this] { copyCell(); });
     menu->addItem(QStringLiteral("Copy &Matrix"), canCopy(), [this] { copyMatrix(); });
     PopupMenu* copyAsMenu = menu->addSubmenu(QStringLiteral("Copy &As"), canCopy());
@@ -73,11 +77,7 @@ void GridMenu::popup(const QPoint& at)
         menu->addItem(QStringLiteral("&Redo"), m_matrix.canRedo(), [this] { redo(); });
         menu->addItem(QStringLiteral("C&lear Matrix"), m_matrix.holdsTexts(), [this] { clearMatrix(); });
     }
-    menu->popup(at);
-    // Opened from the keyboard, the menu starts on its first item: a screen reader speaks a menu by its
-    // active item, and the arrow keys go on from there.
-    if (!(QGuiApplication::mouseButtons() & Qt::RightButton))
-        menu->setActiveAction(menu->actions().constFirst());
+    menu->open(at, !(QGuiApplication::mouseButtons() & Qt::RightButton));
 }
 
 bool GridMenu::canCopy() const

@@ -5,10 +5,12 @@
 #include "transfer/CopyAs.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class ComputedResult;
 class MatrixModel;
+class PopupMenu;
 class QPoint;
 class StringGrid;
 
@@ -54,4 +56,5 @@ private:
     MatrixModel& m_matrix;
     Kind m_kind;
     const ComputedResult* m_result = nullptr;
+    QPointer<PopupMenu> m_menu;
 };

@@ -2,6 +2,7 @@
 
 #include "arithmetic/NumberText.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/widgets/PopupMenu.h"
 #include "platform/widgets/TextBoxMenu.h"
 #include "platform/window/ErrorReport.h"
 
@@ -203,7 +204,7 @@ void GridInplaceEditor::redo()
         changed(*change, cursorBefore, anchorBefore);
 }
 
-QMenu* GridInplaceEditor::createStandardContextMenu()
+PopupMenu* GridInplaceEditor::createStandardContextMenu()
 {
     TextBoxMenuItems items;
     items.canUndo = isUndoAvailable();
@@ -471,6 +472,7 @@ void GridInplaceEditor::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     showCaret();
+    AnnounceFocusBackFromMenu(this, event);
 }
 
 void GridInplaceEditor::focusOutEvent(QFocusEvent* event)
@@ -538,9 +540,10 @@ void GridInplaceEditor::contextMenuEvent(QContextMenuEvent* event)
             m_menu->close();
         // A popup, not a modal loop: the grid and its editor stay as they are while it shows, and taking
         // the focus with PopupFocusReason does not count as leaving the cell.
-        m_menu = createStandardContextMenu();
-        m_menu->setAttribute(Qt::WA_DeleteOnClose);
-        m_menu->popup(event->globalPos());
+        PopupMenu* menu = createStandardContextMenu();
+        m_menu = menu;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->open(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
     });
 }
 

@@ -13,6 +13,7 @@
 class QKeyEvent;
 class QMenu;
 class QPainter;
+class PopupMenu;
 
 // What a key types into a cell: its text, except that the keypad's decimal key types the decimal separator
 // numbers are read with, whatever the keyboard layout puts on it.
@@ -70,7 +71,7 @@ public:
 
     // Undo, Redo, Cut, Copy, Paste, Delete, Select All, each enabled only when it applies. The caller
     // owns the menu.
-    QMenu* createStandardContextMenu();
+    PopupMenu* createStandardContextMenu();
 
     // Where the character at `position` shows, in the editor's coordinates; an empty rectangle for the
     // characters the box does not lay out. And the character under `point`, or -1 where none shows.

@@ -3,8 +3,11 @@
 #include "platform/window/ErrorReport.h"
 #include "platform/window/Form.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QFocusEvent>
 
+#include <algorithm>
 #include <utility>
 
 PopupMenu::PopupMenu(QWidget* parent)
@@ -31,6 +34,19 @@ PopupMenu* PopupMenu::addSubmenu(const QString& text, bool enabled)
     return submenu;
 }
 
+void PopupMenu::open(const QPoint& at, bool fromKeyboard)
+{
+    popup(at);
+    if (!fromKeyboard)
+        return;
+    // A disabled item cannot be the active one.
+    const QList<QAction*> items = actions();
+    const auto first = std::find_if(items.cbegin(), items.cend(),
+                                    [](const QAction* item) { return item->isEnabled() && !item->isSeparator(); });
+    if (first != items.cend())
+        setActiveAction(*first);
+}
+
 bool PopupMenu::itemsLive() const
 {
     return (isVisible() || m_choosing) && !ModalBoxOver(this);
@@ -48,4 +64,12 @@ void PopupMenu::mouseReleaseEvent(QMouseEvent* event)
     const bool wasChoosing = std::exchange(m_choosing, true);
     QMenu::mouseReleaseEvent(event);
     m_choosing = wasChoosing;
+}
+
+void AnnounceFocusBackFromMenu(QWidget* control, const QFocusEvent* event)
+{
+    if (event->reason() != Qt::PopupFocusReason || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }

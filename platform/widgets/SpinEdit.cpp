@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Beep.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/widgets/PopupMenu.h"
 #include "platform/widgets/SpinButtons.h"
 #include "platform/widgets/SpokenValue.h"
 #include "platform/widgets/TextBoxMenu.h"
@@ -269,6 +270,7 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
         return showContextMenu(static_cast<QContextMenuEvent*>(event));
     case QEvent::FocusIn:
         editorFocusIn();
+        AnnounceFocusBackFromMenu(m_edit, static_cast<QFocusEvent*>(event));
         break;
     case QEvent::FocusOut:
         editorFocusOut(static_cast<QFocusEvent*>(event)->reason());
@@ -357,9 +359,9 @@ bool SpinEdit::showContextMenu(const QContextMenuEvent* event)
     items.paste = [this] { pasteFirstLine(ClipboardMode::Clipboard); };
     items.deleteSelection = [this] { m_edit->del(); };
     items.selectAll = [this] { m_edit->selectAll(); };
-    QMenu* menu = CreateTextBoxMenu(m_edit, items);
+    PopupMenu* menu = CreateTextBoxMenu(m_edit, items);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    menu->open(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/NumberSettings.h"
 #include "platform/window/ErrorReport.h"
+#include "platform/window/WindowActivation.h"
 
 #include <QStyleFactory>
 #include <QWidget>
@@ -59,6 +60,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
             QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
         return handled;
     }
+    if (IsFocusMoveWithinActiveWindow(receiver, event))
+        return true;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

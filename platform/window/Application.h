@@ -34,7 +34,8 @@ public:
     // windows. Returns the process exit code.
     int run();
 
-    // Last resort: an exception that escaped a handler reaches the default error report here.
+    // Last resort: an exception that escaped a handler reaches the default error report here. A window's
+    // keyboard focus moving to and from its own menu is dropped (see WindowActivation.h).
     bool notify(QObject* receiver, QEvent* event) override;
 
 protected:

@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QToolTip>
 
 #include <functional>
@@ -404,6 +405,29 @@ TEST_F(GridMenuTest, CopiesPastesAndUndosAreAnnouncedWithTheGridAndItsNewSize)
                 said << e.name;
         EXPECT_EQ(said, QStringList{QString::fromUtf8(step.said)});
     }
+}
+
+TEST_F(GridMenuTest, AClosedMenuStaysForTheScreenReaderUntilTheNextOpens)
+{
+    // Once the focus is back on the grid, a screen reader asks about the item it was on; an item gone by
+    // then leaves the grid unspoken.
+    StringGrid* b = grid("grdMatrixB");
+    const QPointer<QMenu> first = openMenu(b);
+    ASSERT_FALSE(first.isNull());
+    QTest::keyClick(first, Qt::Key_A);
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return QApplication::activePopupWidget() != first; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_L);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(clipboard.content.text && clipboard.content.text->find("bmatrix") != std::string::npos)
+        << "LaTeX chosen from the submenu";
+    EXPECT_FALSE(first.isNull());
+
+    QMenu* second = openMenu(b);
+    ASSERT_NE(second, nullptr);
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "one closed menu is kept, not every one";
 }
 
 namespace {

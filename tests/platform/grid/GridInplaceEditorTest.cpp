@@ -1,6 +1,7 @@
 #include "tests/platform/grid/StringGridTestSupport.h"
 
 #include "arithmetic/NumberText.h"
+#include "tests/support/AccessibilityRecorder.h"
 #include "tests/support/FakeClipboard.h"
 
 #include <QAction>
@@ -610,9 +611,16 @@ TEST_F(GridInplaceEditorTest, TheKeypadsDecimalKeyTypesTheDecimalSeparatorAndShi
         EXPECT_EQ(menu != nullptr, c.menu) << c.name;
         if (menu) {
             EXPECT_EQ(menu->parentWidget(), editor()) << c.name;
+            // Opened from the keyboard, it starts on its first enabled item, which a screen reader then
+            // speaks: with nothing to undo, cut or paste yet, Select All.
+            const QAction* active = qobject_cast<const QMenu*>(menu)->activeAction();
+            EXPECT_TRUE(active && active->text().startsWith(QStringLiteral("Select All"))) << c.name;
+            const AccessibilityRecorder recorder;
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
             EXPECT_TRUE(m_grid->editorOpen()) << c.name;
+            // A screen reader is told the editor has the focus again, not left on the menu that has gone.
+            EXPECT_EQ(recorder.count(QAccessible::Focus, editor()->accessibleName()), 1) << c.name;
         }
         press(Qt::Key_Return);
     }

@@ -3,6 +3,7 @@
 #include "platform/Seam.h"
 #include "platform/desktop/Beep.h"
 #include "platform/widgets/SpinButtons.h"
+#include "tests/support/AccessibilityRecorder.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/MessageBoxRecorder.h"
 
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -672,6 +674,27 @@ TEST_F(SpinEditTest, APasteTakesTheClipboardTextUpToItsFirstLineBreak)
         clipboard->clear(QClipboard::Selection);
     }
     clipboard->clear();
+}
+
+TEST_F(SpinEditTest, ItsMenuFromTheKeyboardStartsOnAnItemAndClosingItTellsTheFocusIsBack)
+{
+    enterSpin(); // the whole text selected: Cut is the first item that can be chosen
+    AccessibilityRecorder recorder;
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), edit()->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(edit(), &request);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    const QAction* active = qobject_cast<QMenu*>(QApplication::activePopupWidget())->activeAction();
+    EXPECT_TRUE(active && active->text().startsWith(QStringLiteral("Cu&t")));
+
+    recorder.clear();
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_TRUE(edit()->hasFocus());
+    // Else a screen reader stays on the item of the menu that has gone, and says nothing.
+    EXPECT_EQ(
+        std::count_if(recorder.events().cbegin(), recorder.events().cend(),
+                      [](const auto& e) { return e.type == QAccessible::Focus && e.role == QAccessible::SpinBox; }),
+        1);
 }
 
 } // namespace
