@@ -2,34 +2,9 @@
 
 #include "arithmetic/ExportText.h"
 #include "arithmetic/FullValue.h"
+#include "transfer/MarkupText.h"
 
 namespace {
-
-void appendEscaped(std::string& out, const std::string& text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\0':
-            // No HTML reader keeps a NUL; the replacement character at least shows where it stood.
-            out += "&#xFFFD;";
-            break;
-        default:
-            out += c;
-        }
-    }
-}
 
 // The full value for the attributes, or empty where a sheet's double cannot hold it.
 std::string attributeValue(const std::optional<Extended>& value)
@@ -63,7 +38,7 @@ CopiedBlock WriteCopiedBlock(const CopiedRows& rows)
                 // One sheet reads sdval only beside an sdnum; "General" keeps the sheet's own number format.
                 block.html += "<td sdval=\"" + value + "\" sdnum=\"1033;0;General\" x:num=\"" + value + "\">";
             }
-            appendEscaped(block.html, cell.text);
+            AppendMarkupText(block.html, cell.text);
             block.html += "</td>";
         }
         block.text += '\n';

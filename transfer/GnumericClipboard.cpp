@@ -1,6 +1,7 @@
 #include "transfer/GnumericClipboard.h"
 
 #include "arithmetic/FullValue.h"
+#include "transfer/MarkupText.h"
 #include "transfer/PastedField.h"
 
 #include <libxml/parser.h>
@@ -170,37 +171,6 @@ struct ContextDeleter
     void operator()(xmlParserCtxtPtr context) const { xmlFreeParserCtxt(context); }
 };
 
-void appendEscaped(std::string& out, std::string_view text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\t':
-        case '\n':
-        case '\r':
-            out += "&#" + std::to_string(int(c)) + ";";
-            break;
-        default:
-            // XML 1.0 has no other control characters; the replacement character shows where one stood.
-            if (static_cast<unsigned char>(c) < 0x20)
-                out += "&#xFFFD;";
-            else
-                out += c;
-        }
-    }
-}
-
 } // namespace
 
 std::optional<PastedBlock> ReadGnumericClipboard(std::string_view xml, BlockRoom room,
@@ -243,7 +213,7 @@ std::string WriteGnumericClipboard(const CopiedRows& rows)
             const bool number = cell.value && HoldsAsDouble(*cell.value);
             xml += "<gnm:Cell Row=\"" + std::to_string(r) + "\" Col=\"" + std::to_string(c) + "\" ValueType=\""
                    + std::to_string(number ? FloatValue : StringValue) + "\">";
-            appendEscaped(xml, number ? FullValueTextForDoubles(*cell.value) : cell.text);
+            AppendMarkupText(xml, number ? FullValueTextForDoubles(*cell.value) : cell.text);
             xml += "</gnm:Cell>\n";
         }
     }

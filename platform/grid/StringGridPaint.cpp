@@ -3,6 +3,7 @@
 
 #include "platform/grid/GridInplaceEditor.h"
 #include "platform/paint/ColorValue.h"
+#include "platform/paint/Drawing.h"
 #include "platform/paint/Scheme.h"
 #include "platform/window/ErrorReport.h"
 
@@ -178,21 +179,6 @@ void StringGrid::paintFocusRect(QPainter& painter, const QRect& rect) const
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         dot = Qt::white;
     }
-    const int left = rect.left();
-    const int top = rect.top();
-    const int right = rect.left() + rect.width() - 1;
-    const int bottom = rect.top() + rect.height() - 1;
-    auto dotAt = [&](int x, int y) {
-        if (((x - left) + (y - top)) % 2 == 0)
-            painter.fillRect(QRect(x, y, 1, 1), dot);
-    };
-    for (int x = left; x <= right; ++x) {
-        dotAt(x, top);
-        dotAt(x, bottom);
-    }
-    for (int y = top + 1; y < bottom; ++y) {
-        dotAt(left, y);
-        dotAt(right, y);
-    }
+    DrawFocusFrame(painter, rect, dot);
     painter.restore();
 }
