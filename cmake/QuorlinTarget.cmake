@@ -3,7 +3,10 @@ function(quorlin_target_defaults target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
         -Wimplicit-fallthrough
-        $<$<CXX_COMPILER_ID:GNU>:-Wsuggest-override>)
+        $<$<CXX_COMPILER_ID:GNU>:-Wsuggest-override>
+        # GCC 12 warns of overlapping copies inside std::string's own appends once they are inlined at -O2; the
+        # warning names no line of ours and no overlap is possible.
+        $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
     if(QUORLIN_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=${QUORLIN_SANITIZE} -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=all)

@@ -127,8 +127,8 @@ inline void check(std::string_view bytes, const NumberSeparators& separators, bo
         // numbers they also are: a German "1,5" is one cell.
         const std::string csv = ExportText(texts);
         Rows numbers;
-        for (std::size_t at = 0; at < csv.size(); at = csv.find('\n', at) + 1)
-            numbers.push_back({PastedFieldText(csv.substr(at, csv.find('\r', at) - at), separators)});
+        for (std::size_t from = 0; from < csv.size(); from = csv.find('\n', from) + 1)
+            numbers.push_back({PastedFieldText(csv.substr(from, csv.find('\r', from) - from), separators)});
         if (ReadPastedForms({csv, "", ""}, {20, 20}, separators).rows != numbers)
             expectRead("CSV", {csv, "", ""}, separators, shown);
         if (!lastColumnEmpty)
