@@ -29,6 +29,16 @@ void measureMenu(benchmark::State& state, Open open)
     }
 }
 
+// The cell editor open on A's current cell, with the focus.
+GridInplaceEditor* openEditorInA(TFM_Main& window)
+{
+    auto* grid = window.findChild<StringGrid*>(QStringLiteral("grdMatrixA"));
+    grid->setFocus(Qt::OtherFocusReason);
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &f2);
+    return grid->inplaceEditor();
+}
+
 void BM_GridMenuOpens(benchmark::State& state)
 {
     TFM_Main window;
@@ -46,11 +56,7 @@ void BM_CellEditorMenuOpens(benchmark::State& state)
 {
     TFM_Main window;
     window.show();
-    auto* grid = window.findChild<StringGrid*>(QStringLiteral("grdMatrixA"));
-    grid->setFocus(Qt::OtherFocusReason);
-    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-    QCoreApplication::sendEvent(grid, &f2);
-    GridInplaceEditor* editor = grid->inplaceEditor();
+    GridInplaceEditor* editor = openEditorInA(window);
     measureMenu(state, [editor] {
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), editor->mapToGlobal(QPoint(2, 2)));
         QCoreApplication::sendEvent(editor, &event);
@@ -64,11 +70,7 @@ void BM_CellEditorPasteKeys(benchmark::State& state)
 {
     TFM_Main window;
     window.show();
-    auto* grid = window.findChild<StringGrid*>(QStringLiteral("grdMatrixA"));
-    grid->setFocus(Qt::OtherFocusReason);
-    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-    QCoreApplication::sendEvent(grid, &f2);
-    GridInplaceEditor* editor = grid->inplaceEditor();
+    GridInplaceEditor* editor = openEditorInA(window);
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) {
             QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);

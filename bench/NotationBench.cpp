@@ -8,12 +8,13 @@
 #include "transfer/GnumericClipboard.h"
 #include "transfer/PasteReader.h"
 
+#include "bench/ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -21,22 +22,6 @@ namespace {
 constexpr int Side = 20;
 constexpr std::size_t ThirtyMiB = 30u << 20;
 constexpr BlockRoom Whole{Side, Side};
-
-long statusKiB(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stol(line.substr(field.size() + 1));
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 CopiedRows fullResult()
 {
@@ -146,15 +131,6 @@ void StrtoldOfTheSameNumbers(benchmark::State& state)
 }
 BENCHMARK(StrtoldOfTheSameNumbers)->Unit(benchmark::kMicrosecond);
 
-std::string repeatedTo(const std::string& piece, std::size_t size)
-{
-    std::string out;
-    out.reserve(size + piece.size());
-    while (out.size() < size)
-        out += piece;
-    return out;
-}
-
 std::string hostileHtml(int kind)
 {
     if (kind == 0) {
@@ -164,9 +140,9 @@ std::string hostileHtml(int kind)
         return cell + ">1</td></tr></table>";
     }
     if (kind == 1)
-        return "<table><tr><td>" + repeatedTo("<div>", 5u << 20) + "x</td></tr></table>";
+        return "<table><tr><td>" + RepeatedTo("<div>", 5u << 20) + "x</td></tr></table>";
     if (kind == 3)
-        return "<table><tr><td>" + repeatedTo("<table><tr><td>", 5u << 20) + "x</td></tr></table>";
+        return "<table><tr><td>" + RepeatedTo("<table><tr><td>", 5u << 20) + "x</td></tr></table>";
     // 32 MB in one cell, which fits.
     return "<table><tr><td>" + std::string(32u << 20, '7') + "</td></tr></table>";
 }
@@ -176,13 +152,13 @@ void HostileHtml(benchmark::State& state)
 {
     SetNumberSeparators({});
     const std::string html = hostileHtml(int(state.range(0)));
-    const long startKiB = statusKiB("VmRSS");
-    resetPeak();
+    const long startKiB = StatusKiB("VmRSS");
+    ResetPeak();
     for (auto _ : state) {
         const PastedBlock block = ReadPastedForms({"x", html, ""}, Whole, {});
         benchmark::DoNotOptimize(block.rows.data());
     }
-    state.counters["peak_MiB"] = double(statusKiB("VmHWM") - startKiB) / 1024.0;
+    state.counters["peak_MiB"] = double(StatusKiB("VmHWM") - startKiB) / 1024.0;
 }
 BENCHMARK(HostileHtml)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -203,21 +179,21 @@ std::string oversized(int form)
 {
     switch (form) {
     case 0:
-        return "\\begin{bmatrix}" + repeatedTo("1 & 2 \\\\\n", ThirtyMiB);
+        return "\\begin{bmatrix}" + RepeatedTo("1 & 2 \\\\\n", ThirtyMiB);
     case 1:
-        return "|  |  |\n|--|--|\n" + repeatedTo("| 1 | 2 |\n", ThirtyMiB);
+        return "|  |  |\n|--|--|\n" + RepeatedTo("| 1 | 2 |\n", ThirtyMiB);
     case 2:
-        return "[" + repeatedTo("1 2; ", ThirtyMiB);
+        return "[" + RepeatedTo("1 2; ", ThirtyMiB);
     case 3:
-        return "np.array([" + repeatedTo("[1, 2], ", ThirtyMiB);
+        return "np.array([" + RepeatedTo("[1, 2], ", ThirtyMiB);
     case 4:
-        return "{" + repeatedTo("{1, 2}, ", ThirtyMiB);
+        return "{" + RepeatedTo("{1, 2}, ", ThirtyMiB);
     case 5:
-        return repeatedTo("1,2\r\n", ThirtyMiB);
+        return RepeatedTo("1,2\r\n", ThirtyMiB);
     case 6:
-        return repeatedTo("1 2\n", ThirtyMiB);
+        return RepeatedTo("1 2\n", ThirtyMiB);
     default:
-        return repeatedTo("a b\n", ThirtyMiB);
+        return RepeatedTo("a b\n", ThirtyMiB);
     }
 }
 
@@ -227,15 +203,15 @@ void OversizedRefused(benchmark::State& state)
 {
     SetNumberSeparators({});
     const std::string text = oversized(int(state.range(0)));
-    const long startKiB = statusKiB("VmRSS");
-    resetPeak();
+    const long startKiB = StatusKiB("VmRSS");
+    ResetPeak();
     for (auto _ : state) {
         const PastedBlock block = ReadPastedForms({text, "", ""}, {1, 20}, {});
         if (block.fit != PastedBlock::Fit::TooLarge)
             state.SkipWithError("not refused");
         benchmark::DoNotOptimize(block.rows.data());
     }
-    state.counters["peak_MiB"] = double(statusKiB("VmHWM") - startKiB) / 1024.0;
+    state.counters["peak_MiB"] = double(StatusKiB("VmHWM") - startKiB) / 1024.0;
 }
 BENCHMARK(OversizedRefused)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 

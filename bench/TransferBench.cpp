@@ -7,33 +7,16 @@
 #include "calculator/MatrixTransfer.h"
 #include "model/MatrixModel.h"
 
+#include "bench/ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
 
 constexpr std::size_t ThirtyMiB = 30u << 20;
-
-// A /proc/self/status field in KiB.
-long statusKiB(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stol(line.substr(field.size() + 1));
-    }
-    return 0;
-}
-
-// Starts a new high-water mark at the current resident size.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 ExtendedMatrix fullResult()
 {
@@ -78,39 +61,30 @@ void SnprintfOfTheSameValues(benchmark::State& state)
 }
 BENCHMARK(SnprintfOfTheSameValues)->Unit(benchmark::kMicrosecond);
 
-std::string repeatedTo(const std::string& piece, std::size_t size)
-{
-    std::string out;
-    out.reserve(size + piece.size());
-    while (out.size() < size)
-        out += piece;
-    return out;
-}
-
 // Pastes `text` (or `html`) at the first cell of a 1 x 1 matrix, expecting `outcome`.
 void pasteBlock(benchmark::State& state, const std::string& text, const std::string& html, PasteOutcome outcome)
 {
     SetNumberSeparators({});
-    const long startKiB = statusKiB("VmRSS");
-    resetPeak();
+    const long startKiB = StatusKiB("VmRSS");
+    ResetPeak();
     for (auto _ : state) {
         MatrixModel matrix;
         if (PasteBlock(matrix, {text, html, {}}, {0, 0}) != outcome)
             state.SkipWithError("unexpected outcome");
         benchmark::DoNotOptimize(matrix.text(0, 0).data());
     }
-    state.counters["peak_MiB"] = double(statusKiB("VmHWM") - startKiB) / 1024.0;
+    state.counters["peak_MiB"] = double(StatusKiB("VmHWM") - startKiB) / 1024.0;
 }
 
 void OversizedRowsRefused(benchmark::State& state)
 {
-    pasteBlock(state, repeatedTo("1\t2\t3\n", ThirtyMiB), "", PasteOutcome::TooLarge);
+    pasteBlock(state, RepeatedTo("1\t2\t3\n", ThirtyMiB), "", PasteOutcome::TooLarge);
 }
 BENCHMARK(OversizedRowsRefused)->Unit(benchmark::kMillisecond);
 
 void OversizedLineRefused(benchmark::State& state)
 {
-    pasteBlock(state, repeatedTo("1\t", ThirtyMiB), "", PasteOutcome::TooLarge);
+    pasteBlock(state, RepeatedTo("1\t", ThirtyMiB), "", PasteOutcome::TooLarge);
 }
 BENCHMARK(OversizedLineRefused)->Unit(benchmark::kMillisecond);
 
@@ -118,13 +92,13 @@ BENCHMARK(OversizedLineRefused)->Unit(benchmark::kMillisecond);
 void OversizedAtTheLastLineRefused(benchmark::State& state)
 {
     const std::string line = std::string(ThirtyMiB / 20, '7') + "\n";
-    pasteBlock(state, repeatedTo(line, 20 * line.size()) + "7", "", PasteOutcome::TooLarge);
+    pasteBlock(state, RepeatedTo(line, 20 * line.size()) + "7", "", PasteOutcome::TooLarge);
 }
 BENCHMARK(OversizedAtTheLastLineRefused)->Unit(benchmark::kMillisecond);
 
 void OversizedHtmlRefused(benchmark::State& state)
 {
-    pasteBlock(state, "1", "<table>" + repeatedTo("<tr><td>1</td><td>2</td></tr>\n", ThirtyMiB),
+    pasteBlock(state, "1", "<table>" + RepeatedTo("<tr><td>1</td><td>2</td></tr>\n", ThirtyMiB),
                PasteOutcome::TooLarge);
 }
 BENCHMARK(OversizedHtmlRefused)->Unit(benchmark::kMillisecond);
@@ -141,7 +115,7 @@ void HugeCellsTwentyByTwentyPasted(benchmark::State& state)
     std::string line = cell;
     for (int col = 1; col < 20; ++col)
         line += "\t" + cell;
-    pasteBlock(state, repeatedTo(line + "\n", 20 * (line.size() + 1)), "", PasteOutcome::Changed);
+    pasteBlock(state, RepeatedTo(line + "\n", 20 * (line.size() + 1)), "", PasteOutcome::Changed);
 }
 BENCHMARK(HugeCellsTwentyByTwentyPasted)->Unit(benchmark::kMillisecond);
 
@@ -151,7 +125,7 @@ void HugeCellsTwentyByTwentyHtmlPasted(benchmark::State& state)
     for (int col = 0; col < 20; ++col)
         rowOfTwenty += "<td>" + std::string(ThirtyMiB / 400, '7') + "</td>";
     rowOfTwenty += "</tr>";
-    pasteBlock(state, "1", "<table>" + repeatedTo(rowOfTwenty, 20 * rowOfTwenty.size()) + "</table>",
+    pasteBlock(state, "1", "<table>" + RepeatedTo(rowOfTwenty, 20 * rowOfTwenty.size()) + "</table>",
                PasteOutcome::Changed);
 }
 BENCHMARK(HugeCellsTwentyByTwentyHtmlPasted)->Unit(benchmark::kMillisecond);

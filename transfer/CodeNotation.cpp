@@ -80,16 +80,15 @@ std::string matlabString(const std::string& text)
     return count == 1 && pieces.front() == '\'' ? pieces : "[" + pieces + "]";
 }
 
-std::string pythonString(const std::string& text)
+// Python and the Wolfram Language escape a quote, a backslash and the line breaks alike; they differ in the quote
+// and in how any other control character is written (\xHH, \:HHHH).
+std::string escapedString(const std::string& text, char quote, const char* controlEscape, int hexDigits)
 {
-    std::string out = "'";
+    std::string out(1, quote);
     for (const char c : text) {
         switch (c) {
         case '\\':
             out += "\\\\";
-            break;
-        case '\'':
-            out += "\\'";
             break;
         case '\n':
             out += "\\n";
@@ -101,37 +100,24 @@ std::string pythonString(const std::string& text)
             out += "\\t";
             break;
         default:
-            out += isControl(c) ? "\\x" + hexOf(static_cast<unsigned char>(c), 2) : std::string(1, c);
+            if (c == quote)
+                out += {'\\', quote};
+            else
+                out +=
+                    isControl(c) ? controlEscape + hexOf(static_cast<unsigned char>(c), hexDigits) : std::string(1, c);
         }
     }
-    return out + "'";
+    return out + quote;
+}
+
+std::string pythonString(const std::string& text)
+{
+    return escapedString(text, '\'', "\\x", 2);
 }
 
 std::string wolframString(const std::string& text)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += isControl(c) ? "\\:" + hexOf(static_cast<unsigned char>(c), 4) : std::string(1, c);
-        }
-    }
-    return out + "\"";
+    return escapedString(text, '"', "\\:", 4);
 }
 
 // A whole number of more digits than a double holds stays a float in Python (an int would make an object or

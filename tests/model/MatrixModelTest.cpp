@@ -1,5 +1,7 @@
 #include "model/MatrixModel.h"
 
+#include "tests/support/ModelTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,19 +31,6 @@ struct Heard
         });
     }
 };
-
-// The texts of the model's first rows x cols cells, a row a string.
-std::vector<std::string> texts(const MatrixModel& model, int rows, int cols)
-{
-    std::vector<std::string> out;
-    for (int row = 0; row < rows; ++row) {
-        std::string line;
-        for (int col = 0; col < cols; ++col)
-            line += (col ? "|" : "") + model.text(row, col);
-        out.push_back(line);
-    }
-    return out;
-}
 
 using Lines = std::vector<std::string>;
 
@@ -126,10 +115,10 @@ TEST(MatrixModel, ABlockGrowsTheCountsFirstAndItsUndoShrinksOnlyWhatNobodyChange
     heard.events.clear();
     ASSERT_TRUE(model.undo());
     EXPECT_EQ(heard.events, (Lines{"texts 2,2 0,1", "counts 5x3->5x2 step"}));
-    EXPECT_EQ(texts(model, 3, 3), (Lines{"|old|", "||", "||"}));
+    EXPECT_EQ(ModelTexts(model, 3, 3), (Lines{"|old|", "||", "||"}));
     ASSERT_TRUE(model.redo());
     EXPECT_EQ(model.counts(), (MatrixCounts{5, 3}));
-    EXPECT_EQ(texts(model, 3, 3), (Lines{"|a|", "||", "||b"}));
+    EXPECT_EQ(ModelTexts(model, 3, 3), (Lines{"|a|", "||", "||b"}));
 }
 
 TEST(MatrixModel, ClearEmptiesEveryStoredTextAsOneStepAndANewStepDropsTheRedos)
@@ -202,7 +191,7 @@ TEST(MatrixModel, ReplacingTheTextsEmptiesEveryOtherCellInOneNotification)
     const auto subscription = heard.listen(model);
     model.replaceTexts({2, 2}, {"keep", "new", "", ""});
     EXPECT_EQ(heard.events, (Lines{"texts 0,1 5,5 40,1"}));
-    EXPECT_EQ(texts(model, 2, 2), (Lines{"keep|new", "|"}));
+    EXPECT_EQ(ModelTexts(model, 2, 2), (Lines{"keep|new", "|"}));
     EXPECT_EQ(model.text(40, 1), "");
     EXPECT_FALSE(model.canUndo());
 }

@@ -4,6 +4,8 @@
 #include "transfer/PasteReader.h"
 #include "transfer/PastedField.h"
 
+#include "tests/support/BlockText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,34 +14,9 @@ const NumberSeparators Point{U'.', U','};
 const NumberSeparators Comma{U',', U'.'};
 const BlockRoom Whole{20, 20};
 
-// "a|b/c" for rows {a, b} and {c}; "too large" and "empty" for those outcomes.
-std::string shown(const PastedBlock& block)
-{
-    if (block.fit == PastedBlock::Fit::TooLarge)
-        return block.rows.empty() ? "too large" : "too large, with rows";
-    if (block.fit == PastedBlock::Fit::Empty)
-        return "empty";
-    std::string out;
-    for (const std::vector<std::string>& row : block.rows) {
-        if (&row != &block.rows.front())
-            out += '/';
-        for (std::size_t i = 0; i < row.size(); ++i)
-            out += (i ? "|" : "") + row[i];
-    }
-    return out;
-}
-
-std::string repeated(const std::string& piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
-
 std::string htmlRows(const std::string& row, int times)
 {
-    return "<table>" + repeated("<tr>" + row + "</tr>", times) + "</table>";
+    return "<table>" + Repeated("<tr>" + row + "</tr>", times) + "</table>";
 }
 
 } // namespace
@@ -81,7 +58,7 @@ TEST(PastedBlock, TabSeparatedLinesFitTheRoomOrAreRefusedWhereTheyStopFitting)
         BlockRoom room;
         std::string read;
     };
-    const std::string twentyOne = repeated("7\t", 20) + "7";
+    const std::string twentyOne = Repeated("7\t", 20) + "7";
     const Case cases[] = {
         {"1\t2\r\n3\n", Whole, "1|2/3"},
         {"1\r2\r\r", Whole, "1/2/"},
@@ -91,17 +68,17 @@ TEST(PastedBlock, TabSeparatedLinesFitTheRoomOrAreRefusedWhereTheyStopFitting)
         {"1\t\n2\t3\n", Whole, "1|/2|3"},  // but not when one line lacks it
         {"\t\n\t\n", Whole, "/"},          // a tab alone on every line
         {" 1,234.5\t25%\n", Whole, "1234.5|0.25"},
-        {repeated("7\n", 20), Whole, repeated("7/", 19) + "7"},
-        {repeated("7\n", 21), Whole, "too large"},  // overflow at the last line
-        {repeated("7\n", 2), {1, 20}, "too large"}, // at the first line of a lower cell
+        {Repeated("7\n", 20), Whole, Repeated("7/", 19) + "7"},
+        {Repeated("7\n", 21), Whole, "too large"},  // overflow at the last line
+        {Repeated("7\n", 2), {1, 20}, "too large"}, // at the first line of a lower cell
         {twentyOne + "\n", Whole, "too large"},     // in width, on the first line
         {"7\n" + twentyOne, Whole, "too large"},    // in width, on the last line
         {twentyOne + "\t\n" + twentyOne + "\t", Whole, "too large"},
-        {repeated("7\t", 20) + "\n7\t", Whole, "7" + repeated("|7", 19) + "/7"}, // the closing tab is no 21st column
-        {repeated("7\t", 20) + "\n7", Whole, "too large"},
+        {Repeated("7\t", 20) + "\n7\t", Whole, "7" + Repeated("|7", 19) + "/7"}, // the closing tab is no 21st column
+        {Repeated("7\t", 20) + "\n7", Whole, "too large"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shown(ReadTabSeparatedBlock(c.pasted, c.room, Point)), c.read) << c.pasted;
+        EXPECT_EQ(ShownBlock(ReadTabSeparatedBlock(c.pasted, c.room, Point)), c.read) << c.pasted;
 }
 
 TEST(PastedBlock, HtmlTablesGiveFullValuesWhereTheyCarryThem)
@@ -124,15 +101,15 @@ TEST(PastedBlock, HtmlTablesGiveFullValuesWhereTheyCarryThem)
          "a b c|d"}, // a nested table's cells kept apart
         {"<table><td>1</td><td colspan=\"99999999\">2</td><script>x</script>", Point, "1|2"},
         {"<table><tr><td>1</td><td>2", Point, "1|2"},
-        {htmlRows("<td>7</td>", 20), Point, repeated("7/", 19) + "7"},
+        {htmlRows("<td>7</td>", 20), Point, Repeated("7/", 19) + "7"},
         {htmlRows("<td>7</td>", 21), Point, "too large"},
-        {htmlRows(repeated("<td>7</td>", 21), 1), Point, "too large"},
-        {"<table><tr>" + repeated("<td>7", 20) + repeated("<tr><td>7", 100000), Point, "too large"},
+        {htmlRows(Repeated("<td>7</td>", 21), 1), Point, "too large"},
+        {"<table><tr>" + Repeated("<td>7", 20) + Repeated("<tr><td>7", 100000), Point, "too large"},
     };
     for (const Case& c : cases) {
         const std::optional<PastedBlock> block = ReadHtmlTable(c.html, Whole, c.separators);
         ASSERT_TRUE(block.has_value()) << c.html.substr(0, 100);
-        EXPECT_EQ(shown(*block), c.read) << c.html.substr(0, 100);
+        EXPECT_EQ(ShownBlock(*block), c.read) << c.html.substr(0, 100);
     }
 }
 
@@ -141,8 +118,9 @@ TEST(PastedBlock, WithoutATableOrWithBrokenMarkupThePasteFallsBackToTheText)
     for (const std::string& html :
          std::vector<std::string>{"<p>no table</p>", "<table></table>", "<table><tr></tr></table>", "<<<td>>></",
                                   std::string("\0\xff<t", 5)})
-        EXPECT_EQ(shown(ReadPastedBlock("1\t2", html, Whole, Point)), "1|2") << html;
-    EXPECT_EQ(shown(ReadPastedBlock("1\t2", "<table><tr><td>3</td></tr></table>", Whole, Point)), "3");
+        EXPECT_EQ(ShownBlock(ReadPastedBlock("1\t2", html, Whole, Point)), "1|2") << html;
+    EXPECT_EQ(ShownBlock(ReadPastedBlock("1\t2", "<table><tr><td>3</td></tr></table>", Whole, Point)), "3");
     // Deep nesting and unclosed elements end without a crash or a hang.
-    EXPECT_EQ(shown(ReadPastedBlock("t", "<table><tr><td>" + repeated("<div><b>", 100000) + "x", Whole, Point)), "x");
+    EXPECT_EQ(ShownBlock(ReadPastedBlock("t", "<table><tr><td>" + Repeated("<div><b>", 100000) + "x", Whole, Point)),
+              "x");
 }

@@ -5,6 +5,8 @@
 #include "transfer/PastedField.h"
 #include "transfer/PastedText.h"
 
+#include "tests/support/BlockText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,31 +15,6 @@ const NumberSeparators Point{U'.', U','};
 const NumberSeparators Comma{U',', U'.'};
 const NumberSeparators French{U',', U'\u202F'};
 const BlockRoom Whole{20, 20};
-
-// "a|b/c" for rows {a, b} and {c}; "too large" and "empty" for those outcomes.
-std::string shown(const PastedBlock& block)
-{
-    if (block.fit == PastedBlock::Fit::TooLarge)
-        return block.rows.empty() ? "too large" : "too large, with rows";
-    if (block.fit == PastedBlock::Fit::Empty)
-        return "empty";
-    std::string out;
-    for (const std::vector<std::string>& row : block.rows) {
-        if (&row != &block.rows.front())
-            out += '/';
-        for (std::size_t i = 0; i < row.size(); ++i)
-            out += (i ? "|" : "") + row[i];
-    }
-    return out;
-}
-
-std::string repeated(const std::string& piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
 
 struct Case
 {
@@ -51,7 +28,7 @@ void expectRead(const Case& c)
 {
     const PastedText text = ReadPastedText(c.pasted, Whole, c.separators);
     EXPECT_EQ(int(text.form), int(c.form)) << c.pasted;
-    EXPECT_EQ(shown(text.block), c.read) << c.pasted;
+    EXPECT_EQ(ShownBlock(text.block), c.read) << c.pasted;
 }
 
 } // namespace
@@ -140,26 +117,27 @@ TEST(PastedNotation, NearMissesKeepTheTabSeparatedReading)
 
 TEST(PastedNotation, EveryFormStopsWhereTheBlockNoLongerFits)
 {
-    const std::string row = repeated("1 ", 20);
+    const std::string row = Repeated("1 ", 20);
     const std::vector<std::string> tooLarge = {
-        "[" + repeated("1 ", 21) + "]",
-        "[" + repeated("1;", 21) + "]",
-        "np.array([" + repeated("[1],", 21) + "])",
-        "{{" + repeated("1,", 20) + "1}}",
-        "\\begin{matrix}" + repeated("1 \\\\", 21) + "\\end{matrix}",
-        "\\begin{matrix}" + repeated("1 &", 20) + "1\\end{matrix}",
-        "| 1 |\n|---|\n" + repeated("| 1 |\n", 21),
-        repeated("1,2\r\n", 21),
-        repeated("1,", 20) + "1\r\n",
-        repeated(row + "\n", 21),
+        "[" + Repeated("1 ", 21) + "]",
+        "[" + Repeated("1;", 21) + "]",
+        "np.array([" + Repeated("[1],", 21) + "])",
+        "{{" + Repeated("1,", 20) + "1}}",
+        "\\begin{matrix}" + Repeated("1 \\\\", 21) + "\\end{matrix}",
+        "\\begin{matrix}" + Repeated("1 &", 20) + "1\\end{matrix}",
+        "| 1 |\n|---|\n" + Repeated("| 1 |\n", 21),
+        Repeated("1,2\r\n", 21),
+        Repeated("1,", 20) + "1\r\n",
+        Repeated(row + "\n", 21),
         row + "1\n",
         // Never closed, and far larger than the room: refused at the first row or cell beyond it.
-        "[" + repeated("1 ", 1000000),
-        repeated("| 1 |\n", 1000000),
+        "[" + Repeated("1 ", 1000000),
+        Repeated("| 1 |\n", 1000000),
     };
     for (const std::string& text : tooLarge)
-        EXPECT_EQ(shown(ReadPastedText(text, Whole, Point).block), "too large") << text.substr(0, 60);
-    EXPECT_EQ(shown(ReadPastedText("[" + repeated("1 ", 20) + "]", {1, 20}, Point).block), "1" + repeated("|1", 19));
+        EXPECT_EQ(ShownBlock(ReadPastedText(text, Whole, Point).block), "too large") << text.substr(0, 60);
+    EXPECT_EQ(ShownBlock(ReadPastedText("[" + Repeated("1 ", 20) + "]", {1, 20}, Point).block),
+              "1" + Repeated("|1", 19));
 }
 
 TEST(PastedField, CodeNumbersAndTheMinusSign)
@@ -226,7 +204,7 @@ TEST(PastedHtml, CellsAsTheSheetShowsThem)
     for (const HtmlCase& c : cases) {
         const std::optional<PastedBlock> block = ReadHtmlTable(c.html, Whole, Point);
         ASSERT_TRUE(block.has_value()) << c.html;
-        EXPECT_EQ(shown(*block), c.read) << c.html;
+        EXPECT_EQ(ShownBlock(*block), c.read) << c.html;
     }
 }
 
@@ -241,27 +219,27 @@ TEST(PastedHtml, AHundredThousandAttributesOnACellAreReadAsAFew)
                              + attributes + "> --><tr><td>z</td></tr></table>";
     const std::optional<PastedBlock> block = ReadHtmlTable(html, Whole, Point);
     ASSERT_TRUE(block.has_value());
-    EXPECT_EQ(shown(*block), "2.5|y/z");
+    EXPECT_EQ(ShownBlock(*block), "2.5|y/z");
 }
 
 TEST(PastedHtml, LongTextsAndDeepNestingReadAsShown)
 {
     const std::string longText(5000, 'x');
-    const std::string deep = repeated("<div>", 2000);
-    const std::string nestedTables = repeated("<table><tr><td>", 2000);
+    const std::string deep = Repeated("<div>", 2000);
+    const std::string nestedTables = Repeated("<table><tr><td>", 2000);
     const std::pair<std::string, std::string> cases[] = {
         {"<table><tr><td>" + longText + " \n y</td><td>2</td></tr></table>", longText + " y|2"},
         {"<table><tr><td>1<span style=\"display:none\">" + longText + "</span>2</td></tr></table>", "12"},
         {"<table><tr><td>" + deep + "a<div>b</div>c</td><td>d</td></tr><tr><td>e</td></tr></table>", "a b c|d/e"},
         {"<table><tr><td>" + deep + "<table><tr><td>1</td><td>2</td></tr></table></td></tr></table>", "1 2"},
-        {"<table><tr><td>" + nestedTables + "1</td><td>2" + repeated("</td></tr></table>", 2000)
+        {"<table><tr><td>" + nestedTables + "1</td><td>2" + Repeated("</td></tr></table>", 2000)
              + "</td><td>3</td></tr><tr><td>4</td></tr></table>",
          "1 2|3/4"},
     };
     for (const auto& [html, read] : cases) {
         const std::optional<PastedBlock> block = ReadHtmlTable(html, Whole, Point);
         ASSERT_TRUE(block.has_value());
-        EXPECT_EQ(shown(*block), read) << html.substr(0, 80);
+        EXPECT_EQ(ShownBlock(*block), read) << html.substr(0, 80);
     }
 }
 
@@ -281,7 +259,7 @@ TEST(PastedGnumeric, TheSheetsXmlGivesFullValuesInTheRangesSize)
         "  </gnm:Cells>\n</gnm:ClipboardRange>\n";
     const std::optional<PastedBlock> block = ReadGnumericClipboard(xml, Whole, Comma);
     ASSERT_TRUE(block.has_value());
-    EXPECT_EQ(shown(*block), "0,33333333333333333334|1000,246913578|/-1,23456789e-05|1,5|/||TRUE");
-    EXPECT_EQ(shown(*ReadGnumericClipboard(xml, {2, 20}, Comma)), "too large");
+    EXPECT_EQ(ShownBlock(*block), "0,33333333333333333334|1000,246913578|/-1,23456789e-05|1,5|/||TRUE");
+    EXPECT_EQ(ShownBlock(*ReadGnumericClipboard(xml, {2, 20}, Comma)), "too large");
     EXPECT_FALSE(ReadGnumericClipboard("<table/>", Whole, Comma).has_value());
 }
