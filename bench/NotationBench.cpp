@@ -152,13 +152,12 @@ void HostileHtml(benchmark::State& state)
 {
     SetNumberSeparators({});
     const std::string html = hostileHtml(int(state.range(0)));
-    const long startKiB = StatusKiB("VmRSS");
-    ResetPeak();
+    const PeakMemory peak;
     for (auto _ : state) {
         const PastedBlock block = ReadPastedForms({"x", html, ""}, Whole, {});
         benchmark::DoNotOptimize(block.rows.data());
     }
-    state.counters["peak_MiB"] = double(StatusKiB("VmHWM") - startKiB) / 1024.0;
+    state.counters["peak_MiB"] = peak.mibAbove();
 }
 BENCHMARK(HostileHtml)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -203,15 +202,14 @@ void OversizedRefused(benchmark::State& state)
 {
     SetNumberSeparators({});
     const std::string text = oversized(int(state.range(0)));
-    const long startKiB = StatusKiB("VmRSS");
-    ResetPeak();
+    const PeakMemory peak;
     for (auto _ : state) {
         const PastedBlock block = ReadPastedForms({text, "", ""}, {1, 20}, {});
         if (block.fit != PastedBlock::Fit::TooLarge)
             state.SkipWithError("not refused");
         benchmark::DoNotOptimize(block.rows.data());
     }
-    state.counters["peak_MiB"] = double(StatusKiB("VmHWM") - startKiB) / 1024.0;
+    state.counters["peak_MiB"] = peak.mibAbove();
 }
 BENCHMARK(OversizedRefused)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 

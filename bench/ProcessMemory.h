@@ -15,11 +15,21 @@ inline long StatusKiB(const std::string& field)
     return 0;
 }
 
-// Starts a new high-water mark at the current resident size.
-inline void ResetPeak()
+// The resident high-water mark from its making on, above the resident size at its making.
+class PeakMemory
 {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+public:
+    PeakMemory()
+        : m_startKiB(StatusKiB("VmRSS"))
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+
+    double mibAbove() const { return double(StatusKiB("VmHWM") - m_startKiB) / 1024.0; }
+
+private:
+    long m_startKiB;
+};
 
 // `piece` again and again, to at least `size` bytes.
 inline std::string RepeatedTo(const std::string& piece, std::size_t size)

@@ -65,15 +65,14 @@ BENCHMARK(SnprintfOfTheSameValues)->Unit(benchmark::kMicrosecond);
 void pasteBlock(benchmark::State& state, const std::string& text, const std::string& html, PasteOutcome outcome)
 {
     SetNumberSeparators({});
-    const long startKiB = StatusKiB("VmRSS");
-    ResetPeak();
+    const PeakMemory peak;
     for (auto _ : state) {
         MatrixModel matrix;
         if (PasteBlock(matrix, {text, html, {}}, {0, 0}) != outcome)
             state.SkipWithError("unexpected outcome");
         benchmark::DoNotOptimize(matrix.text(0, 0).data());
     }
-    state.counters["peak_MiB"] = double(StatusKiB("VmHWM") - startKiB) / 1024.0;
+    state.counters["peak_MiB"] = peak.mibAbove();
 }
 
 void OversizedRowsRefused(benchmark::State& state)

@@ -166,8 +166,6 @@ private:
                 if (peek() == ',' || peek() == ';')
                     ++m_at;
                 skipBlanks(true);
-                if (peek() == open)
-                    continue;
             }
             return take(std::string_view(&close, 1));
         }

@@ -8,34 +8,28 @@
 
 namespace {
 
-// What a cell is in code: a number (its text), a special value, or a string.
+// What a cell is in code: a number, a special value, or a string.
 enum class Kind { Number, PlusInfinity, MinusInfinity, NotANumber, String };
 
-struct CodeCell
-{
-    Kind kind;
-    std::string number;
-};
-
-CodeCell codeCell(const CopiedCell& cell, bool doubles)
+Kind kindOf(const CopiedCell& cell, bool doubles)
 {
     if (!cell.value)
-        return {Kind::String, {}};
+        return Kind::String;
     const Extended value = *cell.value;
     if (std::isnan(value))
-        return {Kind::NotANumber, {}};
+        return Kind::NotANumber;
     if (std::isinf(value))
-        return {value > 0 ? Kind::PlusInfinity : Kind::MinusInfinity, {}};
+        return value > 0 ? Kind::PlusInfinity : Kind::MinusInfinity;
     if (doubles && !HoldsAsDouble(value))
-        return {Kind::String, {}};
-    return {Kind::Number, doubles ? FullValueTextForDoubles(value) : FullValueText(value)};
+        return Kind::String;
+    return Kind::Number;
 }
 
 bool anyString(const CopiedRows& rows, bool doubles)
 {
     for (const std::vector<CopiedCell>& row : rows) {
         for (const CopiedCell& cell : row) {
-            if (codeCell(cell, doubles).kind == Kind::String)
+            if (kindOf(cell, doubles) == Kind::String)
                 return true;
         }
     }
@@ -159,10 +153,11 @@ struct Language
 
 std::string cellCode(const CopiedCell& cell, const Language& language)
 {
-    const CodeCell code = codeCell(cell, language.doubles);
-    switch (code.kind) {
-    case Kind::Number:
-        return language.number ? language.number(code.number) : code.number;
+    switch (kindOf(cell, language.doubles)) {
+    case Kind::Number: {
+        std::string number = language.doubles ? FullValueTextForDoubles(*cell.value) : FullValueText(*cell.value);
+        return language.number ? language.number(std::move(number)) : number;
+    }
     case Kind::PlusInfinity:
         return language.plusInfinity;
     case Kind::MinusInfinity:

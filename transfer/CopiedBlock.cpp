@@ -4,14 +4,36 @@
 #include "arithmetic/FullValue.h"
 #include "transfer/MarkupText.h"
 
-namespace {
-
-// The full value for the attributes, or empty where a sheet's double cannot hold it.
-std::string attributeValue(const std::optional<Extended>& value)
+std::string SheetValueText(const std::optional<Extended>& value)
 {
     if (!value || !HoldsAsDouble(*value))
         return std::string();
     return FullValueTextForDoubles(*value);
+}
+
+namespace {
+
+std::string copiedHtml(const CopiedRows& rows)
+{
+    // The charset is stated because a sheet reading HTML without one takes it for Latin-1.
+    std::string html = "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"></head>"
+                       "<body><table>\n";
+    for (const std::vector<CopiedCell>& row : rows) {
+        html += "<tr>";
+        for (const CopiedCell& cell : row) {
+            const std::string value = SheetValueText(cell.value);
+            if (value.empty()) {
+                html += "<td>";
+            } else {
+                // One sheet reads sdval only beside an sdnum; "General" keeps the sheet's own number format.
+                html += "<td sdval=\"" + value + "\" sdnum=\"1033;0;General\" x:num=\"" + value + "\">";
+            }
+            AppendMarkupText(html, cell.text);
+            html += "</td>";
+        }
+        html += "</tr>\n";
+    }
+    return html + "</table></body></html>\n";
 }
 
 } // namespace
@@ -19,32 +41,12 @@ std::string attributeValue(const std::optional<Extended>& value)
 CopiedBlock WriteCopiedBlock(const CopiedRows& rows)
 {
     CopiedBlock block;
-    // The charset is stated because a sheet reading HTML without one takes it for Latin-1.
-    block.html = "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"></head>"
-                 "<body><table>\n";
     for (const std::vector<CopiedCell>& row : rows) {
-        block.html += "<tr>";
-        bool first = true;
-        for (const CopiedCell& cell : row) {
-            if (!first)
-                block.text += '\t';
-            first = false;
-            block.text += cell.text;
-
-            const std::string value = attributeValue(cell.value);
-            if (value.empty()) {
-                block.html += "<td>";
-            } else {
-                // One sheet reads sdval only beside an sdnum; "General" keeps the sheet's own number format.
-                block.html += "<td sdval=\"" + value + "\" sdnum=\"1033;0;General\" x:num=\"" + value + "\">";
-            }
-            AppendMarkupText(block.html, cell.text);
-            block.html += "</td>";
-        }
+        for (std::size_t i = 0; i < row.size(); ++i)
+            block.text += (i ? "\t" : "") + row[i].text;
         block.text += '\n';
-        block.html += "</tr>\n";
     }
-    block.html += "</table></body></html>\n";
+    block.html = copiedHtml(rows);
     return block;
 }
 
@@ -60,6 +62,6 @@ ExportOffer WriteExportOffer(const CopiedRows& rows)
     ExportOffer offer;
     offer.text = ExportText(texts);
     offer.csv = offer.text;
-    offer.html = WriteCopiedBlock(rows).html;
+    offer.html = copiedHtml(rows);
     return offer;
 }

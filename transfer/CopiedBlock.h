@@ -15,6 +15,10 @@ struct CopiedCell
 
 using CopiedRows = std::vector<std::vector<CopiedCell>>;
 
+// The full value a sheet is given for a cell (FullValueTextForDoubles), or empty where a sheet's double cannot
+// hold it: beyond the double range, or nonzero below its smallest subnormal, a sheet would read another number.
+std::string SheetValueText(const std::optional<Extended>& value);
+
 // A block of cells in the two forms spreadsheets paste: tab-separated lines, and an HTML table whose cells
 // show their texts and carry their full values (FullValueText) where spreadsheets read them, so a sheet gets
 // the number itself, not a rounded text to convert.

@@ -210,10 +210,10 @@ std::string WriteGnumericClipboard(const CopiedRows& rows)
             const CopiedCell& cell = rows[r][c];
             if (cell.text.empty() && !cell.value)
                 continue;
-            const bool number = cell.value && HoldsAsDouble(*cell.value);
+            const std::string value = SheetValueText(cell.value);
             xml += "<gnm:Cell Row=\"" + std::to_string(r) + "\" Col=\"" + std::to_string(c) + "\" ValueType=\""
-                   + std::to_string(number ? FloatValue : StringValue) + "\">";
-            AppendMarkupText(xml, number ? FullValueTextForDoubles(*cell.value) : cell.text);
+                   + std::to_string(value.empty() ? StringValue : FloatValue) + "\">";
+            AppendMarkupText(xml, value.empty() ? cell.text : value);
             xml += "</gnm:Cell>\n";
         }
     }

@@ -1,27 +1,18 @@
 #include "transfer/HtmlPrefilter.h"
 
+#include "transfer/HtmlSyntax.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 bool isVoid(std::string_view name)
 {
     static constexpr std::string_view Void[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
                                                 "input", "link", "meta", "param", "source", "track", "wbr"};
     return std::find(std::begin(Void), std::end(Void), name) != std::end(Void);
-}
-
-bool isTableStructure(std::string_view name)
-{
-    return name == "table" || name == "tr" || name == "td" || name == "th" || name == "thead" || name == "tbody"
-           || name == "tfoot";
 }
 
 } // namespace
@@ -95,7 +86,7 @@ void HtmlPrefilter::step(char c, std::string& out)
         m_commentDashes = c == '-' ? m_commentDashes + 1 : 0;
         break;
     case State::TagName:
-        if (c != '>' && c != '/' && !isSpace(c) && m_opening.size() < MaxHeldName) {
+        if (c != '>' && c != '/' && !IsHtmlSpace(c) && m_opening.size() < MaxHeldName) {
             m_opening += c;
             m_name += char(std::tolower(static_cast<unsigned char>(c)));
             return;
@@ -107,7 +98,7 @@ void HtmlPrefilter::step(char c, std::string& out)
     case State::AfterName:
         if (c == '>') {
             m_state = State::Text;
-        } else if (isSpace(c) || c == '/') {
+        } else if (IsHtmlSpace(c) || c == '/') {
             // Between attributes.
         } else if (m_state == State::AfterName && c == '=') {
             m_state = State::BeforeValue;
@@ -121,7 +112,7 @@ void HtmlPrefilter::step(char c, std::string& out)
             m_state = State::Text;
         else if (c == '=')
             m_state = State::BeforeValue;
-        else if (isSpace(c) || c == '/')
+        else if (IsHtmlSpace(c) || c == '/')
             m_state = State::AfterName;
         break;
     case State::BeforeValue:
@@ -130,7 +121,7 @@ void HtmlPrefilter::step(char c, std::string& out)
         } else if (c == '"' || c == '\'') {
             m_quote = c;
             m_state = State::QuotedValue;
-        } else if (!isSpace(c)) {
+        } else if (!IsHtmlSpace(c)) {
             m_state = State::Value;
         }
         break;
@@ -141,7 +132,7 @@ void HtmlPrefilter::step(char c, std::string& out)
     case State::Value:
         if (c == '>')
             m_state = State::Text;
-        else if (isSpace(c))
+        else if (IsHtmlSpace(c))
             m_state = State::BeforeName;
         break;
     }
@@ -165,12 +156,12 @@ void HtmlPrefilter::openTag(std::string& out)
     const bool table = m_name == "table";
     if (m_endTag) {
         m_depth = std::max(m_depth - 1, 0);
-        m_dropping = m_tableDepth > MaxTableDepth && isTableStructure(m_name);
+        m_dropping = m_tableDepth > MaxTableDepth && IsTableStructure(m_name);
         if (table)
             m_tableDepth = std::max(m_tableDepth - 1, 0);
     } else {
         m_tableDepth += table;
-        m_dropping = isTableStructure(m_name) ? m_tableDepth > MaxTableDepth : m_depth >= MaxDepth;
+        m_dropping = IsTableStructure(m_name) ? m_tableDepth > MaxTableDepth : m_depth >= MaxDepth;
         if (!isVoid(m_name))
             ++m_depth;
     }

@@ -1,6 +1,7 @@
 #include "transfer/HtmlTable.h"
 
 #include "transfer/HtmlPrefilter.h"
+#include "transfer/HtmlSyntax.h"
 #include "transfer/PastedField.h"
 #include "transfer/SpannedRows.h"
 
@@ -29,11 +30,6 @@ bool isBlockElement(std::string_view name)
     return std::find(std::begin(Blocks), std::end(Blocks), name) != std::end(Blocks);
 }
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 // The value of an attribute, or null.
 const char* attributeOf(const xmlChar** attributes, std::string_view name)
 {
@@ -54,7 +50,7 @@ bool isHidden(const xmlChar** attributes)
         return false;
     std::string compact;
     for (const char* c = style; *c; ++c) {
-        if (!isSpace(*c))
+        if (!IsHtmlSpace(*c))
             compact += char(std::tolower(static_cast<unsigned char>(*c)));
     }
     return compact.find("display:none") != std::string::npos;
@@ -66,7 +62,7 @@ int spanOf(const xmlChar** attributes, std::string_view name, int least, int mos
     const char* value = attributeOf(attributes, name);
     if (!value)
         return std::max(least, 1);
-    while (isSpace(*value))
+    while (IsHtmlSpace(*value))
         ++value;
     long long span = 0;
     bool digits = false;
@@ -108,7 +104,7 @@ public:
             ++m_tableDepth;
         if (m_tableDepth == 0)
             return;
-        if (m_tableDepth > 1 || (name != "table" && !isTableStructure(name))) {
+        if (m_tableDepth > 1 || !IsTableStructure(name)) {
             if (m_inCell && isHidden(attributes))
                 m_hidden = 1;
             else if (m_inCell && isBlockElement(name))
@@ -193,13 +189,13 @@ public:
         // Blanks in HTML show as one; a break between parts shows as one too.
         std::size_t at = 0;
         while (at < text.size()) {
-            if (isSpace(text[at])) {
+            if (IsHtmlSpace(text[at])) {
                 m_partBreak = m_partBreak || !cellEmpty();
                 ++at;
                 continue;
             }
             std::size_t end = at;
-            while (end < text.size() && !isSpace(text[end]))
+            while (end < text.size() && !IsHtmlSpace(text[end]))
                 ++end;
             if (m_partBreak && !cellEmpty())
                 m_cellText += ' ';
@@ -232,11 +228,6 @@ public:
 
 private:
     enum Group { Head, Body, Foot };
-
-    static bool isTableStructure(std::string_view name)
-    {
-        return name == "tr" || name == "td" || name == "th" || name == "thead" || name == "tbody" || name == "tfoot";
-    }
 
     void readFullValue(const xmlChar** attributes)
     {
@@ -285,8 +276,6 @@ private:
     void stop()
     {
         m_tooLarge = true;
-        m_sawCell = true;
-        m_inCell = false;
         m_done = true;
     }
 

@@ -263,13 +263,13 @@ private:
                 continue;
             }
             if (depth == 0 && c == '\\' && m_text.compare(m_at, end.size(), end) == 0) {
-                if (!endCell(cellStart, rowOpen, true, true))
+                if (!endCell(cellStart, rowOpen, true))
                     return false;
                 m_at += end.size();
                 return true;
             }
             if (c == '\\' && m_text.compare(m_at, 2, "\\\\") == 0 && depth == 0) {
-                if (!endCell(cellStart, rowOpen, true, false))
+                if (!endCell(cellStart, rowOpen, false))
                     return false;
                 rowOpen = false;
                 m_at += 2;
@@ -288,7 +288,7 @@ private:
             else if (c == '}')
                 --depth;
             else if (c == '&' && depth == 0) {
-                if (!endCell(cellStart, rowOpen, false, false))
+                if (!endCell(cellStart, rowOpen, false))
                     return false;
                 rowOpen = true;
                 cellStart = m_at + 1;
@@ -299,12 +299,12 @@ private:
     }
 
     // The cell from `start` to the cursor. What follows the last "\\" is a row unless it is blank or a rule.
-    bool endCell(std::size_t start, bool& rowOpen, bool lastOfRow, bool atEnd)
+    bool endCell(std::size_t start, bool& rowOpen, bool atEnd)
     {
         std::string_view latex = m_text.substr(start, m_at - start);
-        std::string shown = shownText(m_comment ? withoutComments(latex) : latex, false);
-        if (lastOfRow && atEnd && !rowOpen && isRule(latex))
+        if (atEnd && !rowOpen && isRule(latex))
             return true;
+        std::string shown = shownText(m_comment ? withoutComments(latex) : latex, false);
         if (!rowOpen && !m_builder.startRow())
             return false;
         rowOpen = true;

@@ -44,7 +44,6 @@ public:
     bool startRow();
     bool addField(std::string field);
     bool fits() const { return !m_tooLarge; }
-    bool empty() const { return m_block.rows.empty(); }
     // The block: Empty without a row, TooLarge (no rows) when refused, else Fits.
     PastedBlock take();
 

@@ -114,6 +114,13 @@ std::size_t skipDigits(std::string_view text, std::size_t& at)
     return at - start;
 }
 
+// A trimmed field that pasting would store as it is: nothing in it is taken out or rewritten.
+bool storedAsItIs(std::string_view field, const NumberSeparators& separators)
+{
+    return field.find('%') == std::string_view::npos && field.find(MinusSign) == std::string_view::npos
+           && (separators.thousands == 0 || field.find(Utf8Of(separators.thousands)) == std::string_view::npos);
+}
+
 } // namespace
 
 std::string_view TrimmedField(std::string_view text)
@@ -139,10 +146,7 @@ std::string PastedFieldText(std::string_view text, const NumberSeparators& separ
 std::string StoredFieldText(std::string&& text, const NumberSeparators& separators)
 {
     const std::string_view field = TrimmedField(text);
-    const bool kept =
-        field.find('%') == std::string_view::npos && field.find(MinusSign) == std::string_view::npos
-        && (separators.thousands == 0 || field.find(Utf8Of(separators.thousands)) == std::string_view::npos);
-    if (!kept)
+    if (!storedAsItIs(field, separators))
         return PastedFieldText(field, separators);
     const std::size_t start = std::size_t(field.data() - text.data());
     text.resize(start + field.size());
@@ -175,10 +179,8 @@ bool IsPastedNumber(std::string_view field, const NumberSeparators& separators)
 bool PastesAsNumber(std::string_view field, const NumberSeparators& separators)
 {
     const std::string_view trimmed = TrimmedField(field);
-    const bool plain =
-        trimmed.find('%') == std::string_view::npos && trimmed.find(MinusSign) == std::string_view::npos
-        && (separators.thousands == 0 || trimmed.find(Utf8Of(separators.thousands)) == std::string_view::npos);
-    return plain ? IsPastedNumber(trimmed, separators) : IsPastedNumber(PastedFieldText(field, separators), separators);
+    return storedAsItIs(trimmed, separators) ? IsPastedNumber(trimmed, separators)
+                                             : IsPastedNumber(PastedFieldText(field, separators), separators);
 }
 
 std::string CodeNumberFieldText(std::string_view token, const NumberSeparators& separators)
@@ -240,20 +242,14 @@ std::string FullValueFieldText(std::string_view value, const NumberSeparators& s
 {
     value = TrimmedField(value);
     std::size_t i = 0;
-    const auto digitsFrom = [&value, &i] {
-        const std::size_t start = i;
-        while (i < value.size() && IsDigit(value[i]))
-            ++i;
-        return i - start;
-    };
     if (i < value.size() && (value[i] == '-' || value[i] == '+'))
         ++i;
-    std::size_t mantissa = digitsFrom();
+    std::size_t mantissa = skipDigits(value, i);
     const std::size_t point = i;
     // A sheet writes the value with the decimal mark of its own locale, and never groups it.
     if (i < value.size() && (value[i] == '.' || value[i] == ',')) {
         ++i;
-        mantissa += digitsFrom();
+        mantissa += skipDigits(value, i);
     }
     if (mantissa == 0)
         return std::string();
@@ -261,7 +257,7 @@ std::string FullValueFieldText(std::string_view value, const NumberSeparators& s
         ++i;
         if (i < value.size() && (value[i] == '-' || value[i] == '+'))
             ++i;
-        if (digitsFrom() == 0)
+        if (skipDigits(value, i) == 0)
             return std::string();
     }
     if (i != value.size())

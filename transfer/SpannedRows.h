@@ -13,8 +13,6 @@ public:
     explicit SpannedRows(int cols);
 
     void startRow();
-    bool hasRow() const { return !m_rows.empty(); }
-    int height() const { return int(m_rows.size()); }
     // Places a cell in the current row; false when the row has no free column left for it.
     bool place(std::string text, int colspan, int rowspan);
     // One more than the rightmost column a cell starts in.
