@@ -1,5 +1,6 @@
 #include "arithmetic/ResultExplanation.h"
 
+#include "arithmetic/Digit.h"
 #include "arithmetic/FullValue.h"
 #include "arithmetic/NumberText.h"
 #include "arithmetic/Utf8.h"
@@ -66,7 +67,7 @@ long exponentOf(std::string_view text)
     for (const char c : text) {
         if (c == '-')
             negative = true;
-        else if (c >= '0' && c <= '9')
+        else if (IsDigit(c))
             value = value * 10 + (c - '0');
     }
     return negative ? -value : value;
@@ -83,7 +84,7 @@ Decimal decimalOf(std::string_view text)
     std::string all;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c >= '0' && c <= '9') {
+        if (IsDigit(c)) {
             all += c;
             ++position;
         } else if (c == '.') {

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -32,11 +31,11 @@ const std::pair<QString, Notation> NotationItems[] = {
 
 } // namespace
 
-GridMenu::GridMenu(StringGrid* grid, MatrixModel& matrix, Kind kind)
+GridMenu::GridMenu(StringGrid* grid, MatrixModel& matrix, const ComputedResult* result)
     : QObject(grid)
     , m_grid(grid)
     , m_matrix(matrix)
-    , m_kind(kind)
+    , m_result(result)
 {
     connect(grid, &StringGrid::contextMenuRequested, this, &GridMenu::popup);
     if (takesEdits()) {

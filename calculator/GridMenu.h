@@ -17,19 +17,16 @@ class StringGrid;
 // A grid's context menu: Copy, Copy Matrix and Copy As (LaTeX, Markdown, MATLAB/Octave, NumPy, Wolfram) on
 // every grid; on an entry grid also Paste (a block at the current cell in any form it comes in, the counts
 // growing to hold it), Undo, Redo and Clear Matrix, each a step of the matrix's history. On the result grid,
-// once it is given what the window computed: the copies only while the result is up to date, with the values
+// given what the window computed: the copies only while the result is up to date, with the values
 // Calculate computed, and Show Calculation. The menu builds and dispatches; what the items read and
 // change is the matrix the grid shows.
 class GridMenu : public QObject
 {
     Q_OBJECT
 public:
-    enum class Kind { Entry, Result };
-
-    GridMenu(StringGrid* grid, MatrixModel& matrix, Kind kind);
-
-    // The result grid's menu asks `result` whether R is up to date and how its cells were reached.
-    void setResult(const ComputedResult* result) { m_result = result; }
+    // An entry grid's menu, or with `result` the result grid's, which asks it whether R is up to date and how
+    // its cells were reached.
+    GridMenu(StringGrid* grid, MatrixModel& matrix, const ComputedResult* result = nullptr);
 
     void copyCell();
     void copyMatrix();
@@ -44,7 +41,7 @@ public:
     void showCalculation();
 
 private:
-    bool takesEdits() const { return m_kind == Kind::Entry; }
+    bool takesEdits() const { return !m_result; }
     bool canCopy() const;
     // The cells inside the counts as they leave, each number with its value.
     CopiedRows copiedRows() const;
@@ -54,7 +51,6 @@ private:
 
     StringGrid* m_grid;
     MatrixModel& m_matrix;
-    Kind m_kind;
-    const ComputedResult* m_result = nullptr;
+    const ComputedResult* m_result;
     QPointer<PopupMenu> m_menu;
 };

@@ -129,7 +129,7 @@ TFM_Main::~TFM_Main()
 {
     // The grids go with the window's children, after its members: they let go of the matrices first.
     for (StringGrid* grid : {grdMatrixA, grdMatrixB, grdMatrixR})
-        grid->setModel(nullptr);
+        grid->releaseModel();
 }
 
 void TFM_Main::createLooks()
@@ -354,9 +354,9 @@ void TFM_Main::connectHandlers()
     };
     m_watchA = watch(m_matrixA);
     m_watchB = watch(m_matrixB);
-    new GridMenu(grdMatrixA, m_matrixA, GridMenu::Kind::Entry);
-    new GridMenu(grdMatrixB, m_matrixB, GridMenu::Kind::Entry);
-    (new GridMenu(grdMatrixR, m_matrixR, GridMenu::Kind::Result))->setResult(&m_computed);
+    new GridMenu(grdMatrixA, m_matrixA);
+    new GridMenu(grdMatrixB, m_matrixB);
+    new GridMenu(grdMatrixR, m_matrixR, &m_computed);
 }
 
 void TFM_Main::setTabOrder()
@@ -454,13 +454,13 @@ bool TFM_Main::ValidateMatrices(ParsedMatrix& a, ParsedMatrix& b)
     // Every cell is parsed, and once: the values are what the product multiplies.
     a = ParseMatrix(m_matrixA);
     b = ParseMatrix(m_matrixB);
-    StringGrid* badGrid = a.firstNonNumber ? grdMatrixA : (b.firstNonNumber ? grdMatrixB : nullptr);
-    if (!badGrid)
+    const auto [badGrid, bad] =
+        a.firstNonNumber ? std::pair{grdMatrixA, a.firstNonNumber} : std::pair{grdMatrixB, b.firstNonNumber};
+    if (!bad)
         return true;
-    const MatrixCell bad = a.firstNonNumber ? *a.firstNonNumber : *b.firstNonNumber;
     ShowMessageBox({QStringLiteral("Error"), ValidationMessage, MessageIcon::Error, this});
     // With the box gone, the user is taken to the cell to correct.
-    badGrid->setCurrentCell(bad.col, bad.row);
+    badGrid->setCurrentCell(bad->col, bad->row);
     badGrid->setFocus(Qt::OtherFocusReason);
     return false;
 }

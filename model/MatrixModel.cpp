@@ -187,10 +187,10 @@ bool MatrixModel::writeBlock(std::vector<MatrixEntry> texts, MatrixCounts atLeas
     std::vector<MatrixCell> cells;
     for (MatrixEntry& text : texts) {
         const MatrixCell cell = text.cell;
-        std::string before = this->text(cell.row, cell.col);
+        const std::string& before = this->text(cell.row, cell.col);
         if (before == text.text)
             continue;
-        step.texts.push_back({cell, std::move(before), text.text});
+        step.texts.push_back({cell, before, text.text});
         store(cell.row, cell.col, std::move(text.text));
         cells.push_back(cell);
     }

@@ -87,8 +87,6 @@ void SpinEditAccessible::setCurrentValue(const QVariant& value)
         return;
     if (edit->maxValue() > edit->minValue())
         wanted = std::clamp(wanted, qint64(edit->minValue()), qint64(edit->maxValue()));
-    if (wanted == edit->value())
-        return;
     // Set from outside as a step of the buttons would be: the window hears of it as of any change.
     edit->stepTo(wanted);
 }

@@ -7,18 +7,13 @@ GridDragScroll::GridDragScroll(QObject* parent, Follow follow)
     , m_follow(std::move(follow))
 {
     m_timer.setInterval(IntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_dragging)
-            this->follow(m_pos, true);
-        else
-            stop();
-    });
+    // The timer runs only while a drag lies outside the cells: stop() ends both.
+    connect(&m_timer, &QTimer::timeout, this, [this] { this->follow(m_pos, true); });
 }
 
-void GridDragScroll::start(const QPoint& pos)
+void GridDragScroll::start()
 {
     m_dragging = true;
-    m_pos = pos;
 }
 
 void GridDragScroll::moveTo(const QPoint& pos)

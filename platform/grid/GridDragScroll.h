@@ -22,8 +22,7 @@ public:
 
     GridDragScroll(QObject* parent, Follow follow);
 
-    bool dragging() const { return m_dragging; }
-    void start(const QPoint& pos);
+    void start();
     // The pointer moved to `pos`.
     void moveTo(const QPoint& pos);
     void stop();

@@ -78,11 +78,20 @@ void StringGrid::setModel(MatrixModel* model)
     closeEditor();
     m_subscription = model->subscribe({
         [this](std::span<const MatrixCell> cells) { onTextsChanged(cells); },
-        [this](MatrixCounts before, MatrixModel::CountsCause) { onCountsChanged(before); },
+        [this](MatrixCounts, MatrixModel::CountsCause) { onCountsChanged(); },
     });
     m_model = model;
-    onCountsChanged(m_shownCounts);
+    onCountsChanged();
     viewport()->update();
+}
+
+void StringGrid::releaseModel()
+{
+    closeEditor();
+    m_subscription.reset();
+    m_model = m_ownModel.get();
+    m_shownCounts = m_model->counts();
+    m_col = m_row = m_leftCol = m_topRow = 0;
 }
 
 void StringGrid::setRowCount(int count)
@@ -95,7 +104,7 @@ void StringGrid::setColCount(int count)
     m_model->setCounts({m_model->rows(), count});
 }
 
-void StringGrid::onCountsChanged(MatrixCounts)
+void StringGrid::onCountsChanged()
 {
     const MatrixCounts before = std::exchange(m_shownCounts, m_model->counts());
     if (before.rows != m_shownCounts.rows)

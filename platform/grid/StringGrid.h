@@ -46,9 +46,12 @@ public:
     explicit StringGrid(QWidget* parent = nullptr);
     ~StringGrid() override;
 
-    // The matrix shown, which must outlive the grid or be replaced first; until one is set, the grid shows
+    // The matrix shown, which must outlive the grid or be let go of first; until one is set, the grid shows
     // one of its own.
     void setModel(MatrixModel* model);
+    // For an owner that goes before the grid, as a window goes before its children: the grid lets go of the
+    // matrix and falls back to its own, showing and announcing nothing, since nobody is left to see it.
+    void releaseModel();
     MatrixModel& model() const { return *m_model; }
 
     int rowCount() const { return m_model->rows(); }
@@ -131,7 +134,7 @@ private:
 
     // What the model tells (StringGrid.cpp).
     void onTextsChanged(std::span<const MatrixCell> cells);
-    void onCountsChanged(MatrixCounts before);
+    void onCountsChanged();
     void countChanged(Qt::Orientation counted, int oldCount);
 
     // Painting (StringGridPaint.cpp).

@@ -2,7 +2,6 @@
 #include "platform/grid/StringGrid.h"
 
 #include "platform/grid/GridInplaceEditor.h"
-#include "platform/paint/ColorValue.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
@@ -13,11 +12,6 @@ void StringGrid::openEditor(bool selectAll)
     if (!m_editable || m_editorOpen)
         return;
     m_editorOpen = true;
-    // System colours are looked up whenever they are shown.
-    QPalette editorPalette = m_editor->palette();
-    editorPalette.setColor(QPalette::Base, ResolveColor(clWindow));
-    editorPalette.setColor(QPalette::Text, ResolveColor(clWindowText));
-    m_editor->setPalette(editorPalette);
     placeEditor();
     {
         const QSignalBlocker blocker(m_editor);

@@ -219,7 +219,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
         m_lastPressTime = event->timestamp();
     }
     if (!m_editable)
-        m_drag->start(event->position().toPoint());
+        m_drag->start();
     event->accept();
 }
 

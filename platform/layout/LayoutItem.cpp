@@ -9,6 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVarLengthArray>
+
+#include <span>
 
 namespace {
 constexpr int CaptionGap = 6;
@@ -25,10 +28,11 @@ void keepDisabledReadable(QWidget* widget, QPalette::ColorRole role,
                           std::initializer_list<QPalette::ColorRole> backgrounds, double ratio)
 {
     FollowScheme(widget, [widget, role, backgrounds = QList<QPalette::ColorRole>(backgrounds), ratio] {
-        QColor readable = QApplication::palette().color(QPalette::Disabled, role);
-        for (int pass = 0; pass < 2; ++pass)
-            for (const QPalette::ColorRole background : backgrounds)
-                readable = ReadableOn(readable, widget->palette().color(QPalette::Disabled, background), ratio);
+        QVarLengthArray<QColor, 2> drawnOn;
+        for (const QPalette::ColorRole background : backgrounds)
+            drawnOn.append(widget->palette().color(QPalette::Disabled, background));
+        const QColor readable = ReadableOnAll(QApplication::palette().color(QPalette::Disabled, role),
+                                              std::span(drawnOn.constData(), std::size_t(drawnOn.size())), ratio);
         if (widget->palette().color(QPalette::Disabled, role) == readable)
             return;
         // Only this one colour is the widget's own; every other keeps following its parent and the scheme.

@@ -173,7 +173,7 @@ QColor SchemeColor(const QColor& fixed, FixedUse use, std::initializer_list<QCol
     return SchemeColor(QApplication::palette(), fixed, use, drawnOn);
 }
 
-QColor ReadableOnAll(const QColor& text, std::initializer_list<QColor> backgrounds, double ratio)
+QColor ReadableOnAll(const QColor& text, std::span<const QColor> backgrounds, double ratio)
 {
     QColor readable = text;
     // Two passes: a shade that the second background asked for may still fall short on the first.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 class QWidget;
 
@@ -51,7 +52,11 @@ QColor SchemeColor(const QColor& fixed, FixedUse use, std::initializer_list<QCol
 
 // `text` made readable at `ratio` on every colour of `backgrounds` (see ReadableOn): a light scheme's
 // colour is left as it is whenever it already reads.
-QColor ReadableOnAll(const QColor& text, std::initializer_list<QColor> backgrounds, double ratio);
+QColor ReadableOnAll(const QColor& text, std::span<const QColor> backgrounds, double ratio);
+inline QColor ReadableOnAll(const QColor& text, std::initializer_list<QColor> backgrounds, double ratio)
+{
+    return ReadableOnAll(text, std::span(backgrounds.begin(), backgrounds.size()), ratio);
+}
 
 // Calls `apply` now and again whenever the colour scheme or `widget`'s inherited colours change, then
 // repaints `widget`: for widgets that hold scheme colours in their palette or paint them.

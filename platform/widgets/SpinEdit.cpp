@@ -440,12 +440,7 @@ void SpinEdit::step(qint64 delta)
     } else {
         next = saturatedAdd(current, delta);
     }
-    if (next == current)
-        return;
-    m_accepted = next;
-    m_typed = false;
-    m_changedInSession = true;
-    writeText(QString::number(next));
+    stepTo(next);
 }
 
 bool SpinEdit::leave()

@@ -1,6 +1,7 @@
 #include "tests/platform/grid/StringGridTestSupport.h"
 
 #include "arithmetic/NumberText.h"
+#include "platform/paint/ColorValue.h"
 #include "tests/support/AccessibilityRecorder.h"
 #include "tests/support/FakeClipboard.h"
 
@@ -220,7 +221,7 @@ TEST_F(GridInplaceEditorTest, ALongTextScrollsSoThatTheCaretStaysInTheBox)
     openWith(QString(40, QLatin1Char('_')) + QStringLiteral("8"));
     const auto inkAboveBaseline = [this] {
         const QImage image = editor()->grab().toImage();
-        const QColor base = editor()->palette().color(QPalette::Base);
+        const QColor base = ResolveColor(clWindow);
         const int baseline = 2 + editor()->fontMetrics().ascent() - 2;
         int pixels = 0;
         // Columns clear of a caret at either edge.
@@ -636,7 +637,7 @@ TEST_F(GridInplaceEditorTest, TextBeingComposedIsDrawnAtTheCaretUnderlined)
     // the caret after it: where the composed text shows, and nowhere else.
     const auto ink = [this, baseline](bool below) {
         const QImage image = editor()->grab().toImage();
-        const QColor base = editor()->palette().color(QPalette::Base);
+        const QColor base = ResolveColor(clWindow);
         const QFontMetrics metrics = editor()->fontMetrics();
         const int left = 2 + metrics.horizontalAdvance(QStringLiteral("1")) + 1;
         const int right = 2 + metrics.horizontalAdvance(QStringLiteral("188")) - 1;
